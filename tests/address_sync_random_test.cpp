@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "address_field.h"
+#include "fake_controls.h"
+
+namespace vorl::testing {
+namespace {
+
+// An independent statement of the synchronisation rules: the field's text and
+// value, and the pattern the boxes show. It knows nothing of the bit table or
+// the parser; texts come from a generator that knows their values.
+struct Model {
+    std::string text = "0";
+    std::int64_t value = 0;
+    std::uint16_t pattern = 0;
+    bool handled = false;
+
+    static std::uint16_t low16(std::int64_t v) {
+        return static_cast<std::uint16_t>(static_cast<std::uint64_t>(v) & 0xFFFF);
+    }
+
+    void fieldBecomes(const std::string& t, std::int64_t v) {
+        if (t == text) {
+            return;
+        }
+        handled = true;
+        const std::uint16_t p = low16(v);
+        if (p == pattern) {
+            text = t;
+            value = v;
+            return;
+        }
+        const int q = std::min<int>(p, 65500);
+        text = std::to_string(q);
+        value = q;
+        pattern = static_cast<std::uint16_t>(q);
+    }
+    void write(std::int64_t n) {
+        const std::int64_t limited = std::clamp<std::int64_t>(n, 0, 65500);
+        fieldBecomes(std::to_string(limited), limited);
+    }
+    void toggle(int box) {
+        handled = true;
+        const int bit = box <= 8 ? box - 1 : 24 - box;
+        const int q = std::min<int>(pattern ^ (1 << bit), 65500);
+        text = std::to_string(q);
+        value = q;
+        pattern = static_cast<std::uint16_t>(q);
+    }
+    void leave() {
+        if (value < 0 || value > 65500) {
+            write(value);
+        }
+    }
+};
+
+struct GeneratedText {
+    std::string text;
+    std::int64_t value;
+};
+
+class TextGenerator {
+public:
+    explicit TextGenerator(std::uint32_t seed) : random_(seed) {}
+
+    GeneratedText next() {
+        switch (pick(6)) {
+            case 0:
+                return decimal(range(0, 65535));
+            case 1:
+                return decimal(range(-70000, 140000));
+            case 2:
+                return decimal(range(INT32_MIN, INT32_MAX));
+            case 3:
+                return hex(static_cast<std::uint32_t>(range(0, UINT32_MAX)));
+            case 4:
+                return decimal(range(65400, 65600));
+            default: {
+                static const char* const junk[] = {"",   " ",   "+",   "-",   "$",          "0x",   "1.5",
+                                                   "5.", "12 ", "\t3", "abc", "2147483648", "1\n2", "$100000000"};
+                return {junk[pick(std::size(junk))], 0};
+            }
+        }
+    }
+    int pick(std::size_t n) { return static_cast<int>(std::uniform_int_distribution<std::size_t>(0, n - 1)(random_)); }
+
+private:
+    std::int64_t range(std::int64_t low, std::int64_t high) {
+        return std::uniform_int_distribution<std::int64_t>(low, high)(random_);
+    }
+
+    GeneratedText decimal(std::int64_t v) {
+        std::string digits = std::to_string(v < 0 ? -v : v);
+        digits.insert(0, static_cast<std::size_t>(pick(3)), '0');
+        std::string sign = v < 0 ? "-" : (pick(4) == 0 ? "+" : "");
+        return {std::string(static_cast<std::size_t>(pick(3)), ' ') + sign + digits, v};
+    }
+    GeneratedText hex(std::uint32_t bits) {
+        static const char* const prefixes[] = {"$", "x", "X", "0x", "0X"};
+        static const char* const digitSets[] = {"0123456789abcdef", "0123456789ABCDEF"};
+        const char* digitSet = digitSets[pick(2)];
+        std::string digits;
+        for (std::uint32_t rest = bits; digits.empty() || rest != 0; rest >>= 4) {
+            digits.insert(digits.begin(), digitSet[rest & 0xF]);
+        }
+        const bool negative = pick(3) == 0;
+        const auto pattern = negative ? 0u - bits : bits;
+        return {std::string(negative ? "-" : "") + prefixes[pick(std::size(prefixes))] + digits,
+                static_cast<std::int32_t>(pattern)};
+    }
+
+    std::mt19937 random_;
+};
+
+std::string expectedPicture(int bank, std::uint16_t pattern) {
+    std::string text;
+    for (int position = 1; position <= 8; ++position) {
+        const int bit = bank == 1 ? position - 1 : 16 - position;
+        text += (pattern >> bit) & 1 ? "| " : ": ";
+    }
+    return text;
+}
+
+TEST(AddressSync, RandomSequencesKeepFieldBoxesAndDisplaysInLine) {
+    TextGenerator generator(20261215);
+    for (int sequence = 0; sequence < 200; ++sequence) {
+        FakeForm form;
+        Model model;
+        for (int action = 0; action < 60; ++action) {
+            std::string did;
+            switch (generator.pick(5)) {
+                case 0:
+                case 1: {
+                    const GeneratedText t = generator.next();
+                    did = "text '" + t.text + "'";
+                    form.typeText(t.text);
+                    model.fieldBecomes(t.text, t.value);
+                    break;
+                }
+                case 2: {
+                    const int box = generator.pick(16) + 1;
+                    did = "toggle Cb" + std::to_string(box);
+                    form.clickBox(box);
+                    model.toggle(box);
+                    break;
+                }
+                case 3: {
+                    const int direction = generator.pick(2) == 0 ? -1 : 1;
+                    did = direction > 0 ? "up" : "down";
+                    stepFieldValue(form.field, direction);
+                    model.write(model.value + direction);
+                    break;
+                }
+                default:
+                    did = "leave the field";
+                    limitFieldOnLeave(form.field);
+                    model.leave();
+            }
+            SCOPED_TRACE("sequence " + std::to_string(sequence) + ", action " + std::to_string(action) + ": " + did);
+            ASSERT_EQ(form.field.text(), model.text);
+            std::uint16_t shown = 0;
+            for (int box = 1; box <= 16; ++box) {
+                if (form.boxes.at(box - 1).ticked) {
+                    shown |= static_cast<std::uint16_t>(1 << (box <= 8 ? box - 1 : 24 - box));
+                }
+            }
+            ASSERT_EQ(shown, model.pattern);
+            for (int bank = 1; bank <= 2; ++bank) {
+                const std::string picture = model.handled ? expectedPicture(bank, model.pattern) : ": : : : : : : :";
+                ASSERT_EQ(form.displays.at(bank - 1).caption, picture) << "bank " << bank;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vorl::testing
