@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QApplication>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+// The application object: owns the forms it creates, makes the first one the
+// main window, and runs the message loop until that window closes.
+class TApplication : public QApplication {
+public:
+    // Qt's own command-line options are not offered: pass an argc of 1.
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    template <class Form>
+    Form* CreateForm() {
+        auto* form = new Form();
+        forms_.emplace_back(form);
+        if (mainForm_ == nullptr) {
+            mainForm_ = form;
+        }
+        return form;
+    }
+
+    int Run();
+
+private:
+    std::vector<std::unique_ptr<QWidget>> forms_;
+    QWidget* mainForm_ = nullptr;
+};

@@ -1,0 +1,38 @@
+#include "TCheckBox.h"
+
+#include <QKeyEvent>
+
+TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent) {
+    setTristate(false);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QCheckBox::clicked, this, &TCheckBox::OnClick);
+}
+
+void TCheckBox::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            focusNeighbour(+1);
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            focusNeighbour(-1);
+            return;
+        default:
+            QCheckBox::keyPressEvent(event);
+    }
+}
+
+// Arrow keys cycle through the boxes of one frame, in the order they were
+// created, and never leave it.
+void TCheckBox::focusNeighbour(int offset) {
+    if (parentWidget() == nullptr) {
+        return;
+    }
+    const auto group = parentWidget()->findChildren<TCheckBox*>(Qt::FindDirectChildrenOnly);
+    const auto count = group.size();
+    const auto index = group.indexOf(this);
+    TCheckBox* next = group.at((index + offset + count) % count);
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    next->setFocus(Qt::OtherFocusReason);
+}

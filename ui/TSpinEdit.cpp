@@ -1,0 +1,153 @@
+#include "TSpinEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QTextDocument>
+
+#include "address_field.h"
+#include "step_button.h"
+
+namespace {
+
+// Focus that moves between this window's controls, as opposed to the window
+// losing or regaining activation, or a context menu taking it for a while.
+bool movesBetweenControls(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+char32_t decimalSeparator() {
+    const QString separator = QLocale().decimalPoint();
+    return separator.isEmpty() ? U'.' : separator.toUcs4().front();
+}
+
+}  // namespace
+
+TSpinEdit::TSpinEdit(QWidget* parent)
+    : QPlainTextEdit(parent),
+      upButton_(new StepButton(StepButton::Direction::Up, this)),
+      downButton_(new StepButton(StepButton::Direction::Down, this)),
+      beep_(&QApplication::beep) {
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setWordWrapMode(QTextOption::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setViewportMargins(0, 0, kButtonWidth, 0);
+    document()->setDocumentMargin(1);
+    // Composed input would reach the text without passing the key filter.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+
+    setPlainText(QStringLiteral("0"));
+    selectAll();
+    lastText_ = currentText();
+    connect(this, &QPlainTextEdit::textChanged, this, &TSpinEdit::noteTextChange);
+
+    for (StepButton* button : {upButton_, downButton_}) {
+        const int direction = button->direction() == StepButton::Direction::Up ? +1 : -1;
+        connect(button, &StepButton::pressed, this, &TSpinEdit::takeFocusForButton);
+        connect(button, &StepButton::stepped, this, [this, direction] { step(direction); });
+    }
+}
+
+QString TSpinEdit::currentText() const {
+    // The raw text keeps characters the plain-text export would rewrite (a
+    // no-break space must not read as a blank); paragraph ends are line breaks.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+std::string TSpinEdit::text() const {
+    return currentText().toStdString();
+}
+
+void TSpinEdit::replaceText(const std::string& text) {
+    setPlainText(QString::fromStdString(text));
+    moveCursor(QTextCursor::End);
+}
+
+void TSpinEdit::noteTextChange() {
+    // The document also signals edits that leave the text as it was (a
+    // character typed over itself); only real changes reach the handler.
+    QString text = currentText();
+    if (text == lastText_) {
+        return;
+    }
+    lastText_ = std::move(text);
+    emit OnChange();
+}
+
+void TSpinEdit::step(int direction) {
+    vorl::stepFieldValue(*this, direction);
+}
+
+void TSpinEdit::takeFocusForButton() {
+    if (!hasFocus()) {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool TSpinEdit::accepts(const QString& typed) const {
+    const char32_t separator = decimalSeparator();
+    const auto characters = typed.toUcs4();
+    return std::all_of(characters.begin(), characters.end(),
+                       [separator](char32_t c) { return vorl::isAcceptedFieldChar(c, separator); });
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+            step(+1);
+            return;
+        case Qt::Key_Down:
+            step(-1);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            // Enter types a carriage return, which is refused; Ctrl+Enter
+            // types a line feed, which breaks the line.
+            const bool lineFeed = event->modifiers().testFlag(Qt::ControlModifier);
+            if (!accepts(lineFeed ? QStringLiteral("\n") : QStringLiteral("\r"))) {
+                beep_();
+                return;
+            }
+            insertPlainText(QStringLiteral("\n"));
+            return;
+        }
+        default:
+            break;
+    }
+    if (!accepts(event->text())) {
+        beep_();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TSpinEdit::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    // Coming back from another program keeps the selection the user left.
+    // A press on a step button brings the focus in with OtherFocusReason.
+    if (movesBetweenControls(event->reason()) || event->reason() == Qt::OtherFocusReason) {
+        selectAll();
+    }
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    if (movesBetweenControls(event->reason())) {
+        vorl::limitFieldOnLeave(*this);
+    }
+}
+
+void TSpinEdit::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    const QRect inside = contentsRect();
+    const int upHeight = inside.height() / 2;
+    upButton_->setGeometry(inside.right() + 1 - kButtonWidth, inside.top(), kButtonWidth, upHeight);
+    downButton_->setGeometry(inside.right() + 1 - kButtonWidth, inside.top() + upHeight, kButtonWidth,
+                             inside.height() - upHeight);
+}

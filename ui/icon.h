@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QIcon>
+
+namespace vorl::ui {
+
+QIcon programIcon();
+
+}  // namespace vorl::ui

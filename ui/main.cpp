@@ -1,0 +1,29 @@
+#include "main.h"
+
+#include "address_sync.h"
+#include "main_layout.h"
+
+namespace {
+
+vorl::AddressControls controlsOf(TMainForm& form) {
+    return {*form.EdtValue,
+            {form.Cb1, form.Cb2, form.Cb3, form.Cb4, form.Cb5, form.Cb6, form.Cb7, form.Cb8, form.Cb9, form.Cb10,
+             form.Cb11, form.Cb12, form.Cb13, form.Cb14, form.Cb15, form.Cb16},
+            {form.LbDisp1, form.LbDisp2}};
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
+    buildMainForm(*this);
+}
+
+void TMainForm::Cb1Click(QObject*) {
+    vorl::AddressControls controls = controlsOf(*this);
+    vorl::Cb1Click(controls);
+}
+
+void TMainForm::EdtValueChange(QObject*) {
+    vorl::AddressControls controls = controlsOf(*this);
+    vorl::EdtValueChange(controls);
+}

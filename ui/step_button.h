@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include "step_repeat.h"
+
+// One of the field's two step buttons. It never takes the focus; it reports
+// each step it takes and the press that starts a hold.
+class StepButton : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Direction { Up, Down };
+
+    StepButton(Direction direction, QWidget* parent);
+
+    Direction direction() const { return direction_; }
+
+signals:
+    void pressed();
+    void stepped();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void onBeat();
+    void scheduleNextBeat();
+
+    Direction direction_;
+    vorl::StepRepeat repeat_;
+    QTimer beatTimer_;
+    QElapsedTimer clock_;
+    bool pointerOver_ = false;
+};
