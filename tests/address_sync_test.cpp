@@ -108,8 +108,6 @@ std::vector<Row> edgeCases() {
         {"0", click(8), "128", {8}, {}, {8}},
         {"65500", click(1), "65500", k65500Bank1, kAll, k65500Boxes},
         {"0", clickAllInTurn(), "65500", k65500Bank1, kAll, k65500Boxes},
-        // Stepping works from the value, not the text, and never wraps.
-        {"2147483647", step(+1), "65500", k65500Bank1, kAll, k65500Boxes},
         {"-2147483648", step(-1), "0", {}, {}, {}},
         {"0", text("00"), "00", {}, {}, {}},
     };
@@ -125,6 +123,23 @@ TEST(AddressSync, EdgeCasesLeaveFieldBoxesAndDisplaysInLine) {
         EXPECT_EQ(picture(form.displays[0].caption), pictureOf(row.bank1));
         EXPECT_EQ(picture(form.displays[1].caption), pictureOf(row.bank2));
         EXPECT_EQ(form.tickedBoxes(), row.ticked);
+    }
+}
+
+TEST(AddressField, StepsFromTheValueWithoutWrapping) {
+    const struct {
+        std::string text;
+        int direction;
+        std::string after;
+    } cases[] = {
+        {"2147483647", +1, "65500"}, {"-2147483648", -1, "0"}, {"$FFFFFFFF", +1, "0"},
+        {"65500", +1, "65500"},      {"0", -1, "0"},           {"junk", +1, "1"},
+    };
+    for (const auto& c : cases) {
+        FakeField field;
+        field.text_ = c.text;
+        stepFieldValue(field, c.direction);
+        EXPECT_EQ(field.text(), c.after) << c.text << " stepped " << c.direction;
     }
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main.h"
+
+// A shown, active main window, and ways to read what it shows.
+struct FormFixture {
+    FormFixture() : form(std::make_unique<TMainForm>()) {
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    template <class Widget = QWidget>
+    Widget* control(const char* name) const {
+        auto* widget = form->findChild<Widget*>(QString::fromLatin1(name));
+        if (widget == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return widget;
+    }
+    TCheckBox* box(int n) const { return control<TCheckBox>(("Cb" + std::to_string(n)).c_str()); }
+    TSpinEdit* field() const { return control<TSpinEdit>("EdtValue"); }
+    QString fieldText() const { return field()->toPlainText(); }
+    QString display(int bank) const { return control<TLabel>(bank == 1 ? "LbDisp1" : "LbDisp2")->text(); }
+
+    std::vector<int> tickedBoxes() const {
+        std::vector<int> ticked;
+        for (int n = 1; n <= 16; ++n) {
+            if (box(n)->isChecked()) {
+                ticked.push_back(n);
+            }
+        }
+        return ticked;
+    }
+
+    // Replaces the field's text as a user's select-all and typing would.
+    void typeIntoField(const QString& text) const {
+        field()->setFocus(Qt::TabFocusReason);
+        field()->selectAll();
+        if (text.isEmpty()) {
+            QTest::keyClick(field(), Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(field(), text);
+        }
+    }
+
+    std::unique_ptr<TMainForm> form;
+};

@@ -1,0 +1,89 @@
+#include <QtTest>
+
+#include "form_fixture.h"
+#include "ui_test_main.h"
+
+class BoxesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clickAndSpaceWriteTheSum();
+    void tickingAllInTurnStopsAtTheLimit();
+    void tabRunsFieldThenBoxesAndBack();
+    void arrowKeysCycleWithinTheGroup();
+};
+
+void BoxesTest::clickAndSpaceWriteTheSum() {
+    FormFixture f;
+    QTest::mouseClick(f.box(9), Qt::LeftButton);
+    QCOMPARE(f.fieldText(), QStringLiteral("32768"));
+    QCOMPARE(f.display(2), QStringLiteral("| : : : : : : : "));
+    QCOMPARE(f.display(1), QStringLiteral(": : : : : : : : "));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.box(9)));
+    QTest::keyClick(f.box(9), Qt::Key_Space);
+    QCOMPARE(f.fieldText(), QStringLiteral("0"));
+    f.box(8)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.box(8), Qt::Key_Space);
+    QCOMPARE(f.fieldText(), QStringLiteral("128"));
+    QCOMPARE(f.display(1), QStringLiteral(": : : : : : : | "));
+}
+
+void BoxesTest::tickingAllInTurnStopsAtTheLimit() {
+    FormFixture f;
+    for (int n = 1; n <= 16; ++n) {
+        QTest::mouseClick(f.box(n), Qt::LeftButton);
+    }
+    QCOMPARE(f.fieldText(), QStringLiteral("65500"));
+    QCOMPARE(f.tickedBoxes(), (std::vector<int>{3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+    QCOMPARE(f.display(1), QStringLiteral(": : | | | : | | "));
+    QTest::mouseClick(f.box(1), Qt::LeftButton);
+    QVERIFY(!f.box(1)->isChecked());
+    QCOMPARE(f.fieldText(), QStringLiteral("65500"));
+}
+
+void BoxesTest::tabRunsFieldThenBoxesAndBack() {
+    FormFixture f;
+    QStringList forward;
+    for (int i = 0; i < 17; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << QApplication::focusWidget()->objectName();
+    }
+    QStringList expected;
+    for (int n = 1; n <= 16; ++n) {
+        expected << QStringLiteral("Cb%1").arg(n);
+    }
+    expected << QStringLiteral("EdtValue");
+    QCOMPARE(forward, expected);
+
+    QStringList backward;
+    for (int i = 0; i < 17; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        backward << QApplication::focusWidget()->objectName();
+    }
+    std::reverse(expected.begin(), expected.end() - 1);
+    QCOMPARE(backward, expected);
+    QVERIFY(f.tickedBoxes().empty());
+}
+
+void BoxesTest::arrowKeysCycleWithinTheGroup() {
+    FormFixture f;
+    struct Move {
+        int from;
+        Qt::Key key;
+        int to;
+    };
+    const Move moves[] = {
+        {8, Qt::Key_Right, 1}, {1, Qt::Key_Left, 8}, {9, Qt::Key_Left, 16}, {16, Qt::Key_Down, 9},
+        {12, Qt::Key_Up, 11},  {3, Qt::Key_Down, 4}, {5, Qt::Key_Right, 6},
+    };
+    for (const Move& move : moves) {
+        f.box(move.from)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.box(move.from), move.key);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.box(move.to)));
+    }
+    QVERIFY(f.tickedBoxes().empty());
+    QCOMPARE(f.fieldText(), QStringLiteral("0"));
+}
+
+VORL_UI_TEST_MAIN(BoxesTest)
+#include "tst_boxes.moc"

@@ -1,0 +1,251 @@
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "form_fixture.h"
+#include "step_button.h"
+#include "ui_test_main.h"
+
+class FieldTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refusesWhatCannotFormANumber();
+    void enterBeepsAndCtrlEnterBreaksTheLine();
+    void arrowKeysStepWithoutWrapping_data();
+    void arrowKeysStepWithoutWrapping();
+    void stepButtonsStepOnReleaseOverThem();
+    void stepButtonPressTakesTheFocusAndSelects();
+    void leavingForAControlLimitsTheValue();
+    void switchingProgramsKeepsValueAndSelection();
+    void nestedRewritesThroughTheRealField_data();
+    void nestedRewritesThroughTheRealField();
+};
+
+namespace {
+
+struct BeepCounter {
+    explicit BeepCounter(TSpinEdit* field) {
+        field->setBeep([this] { ++beeps; });
+    }
+    int beeps = 0;
+};
+
+StepButton* stepButton(TSpinEdit* field, StepButton::Direction direction) {
+    for (StepButton* button : field->findChildren<StepButton*>()) {
+        if (button->direction() == direction) {
+            return button;
+        }
+    }
+    qFatal("no step button");
+}
+
+// Another top-level window of this program takes the activation, as another
+// program's window would.
+struct OtherWindow {
+    OtherWindow() {
+        window.resize(50, 50);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    QWidget window;
+};
+
+}  // namespace
+
+void FieldTest::refusesWhatCannotFormANumber() {
+    FormFixture f;
+    BeepCounter counter(f.field());
+    QTest::keyClicks(f.field(), QStringLiteral("1a2 $3x"));
+    QCOMPARE(f.fieldText(), QStringLiteral("123"));
+    QCOMPARE(counter.beeps, 4);
+    QTest::keyClick(f.field(), Qt::Key_Backspace);
+    QTest::keyClick(f.field(), Qt::Key_Home);
+    QTest::keyClick(f.field(), Qt::Key_Delete);
+    QCOMPARE(f.fieldText(), QStringLiteral("2"));
+    QCOMPARE(counter.beeps, 4);
+    // Any text still arrives by pasting, and reads as no number.
+    f.field()->selectAll();
+    f.field()->insertPlainText(QStringLiteral("$ff"));
+    QCOMPARE(f.fieldText(), QStringLiteral("255"));
+}
+
+void FieldTest::enterBeepsAndCtrlEnterBreaksTheLine() {
+    FormFixture f;
+    BeepCounter counter(f.field());
+    f.typeIntoField(QStringLiteral("7"));
+    QTest::keyClick(f.field(), Qt::Key_Return);
+    QTest::keyClick(f.field(), Qt::Key_Enter);
+    QCOMPARE(f.fieldText(), QStringLiteral("7"));
+    QCOMPARE(counter.beeps, 2);
+    QTest::keyClick(f.field(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(counter.beeps, 2);
+    // "7\n" is no integer, so it reads as 0 and the field is rewritten.
+    QCOMPARE(f.fieldText(), QStringLiteral("0"));
+    QVERIFY(f.tickedBoxes().empty());
+    f.field()->selectAll();
+    f.field()->insertPlainText(QStringLiteral("1\n2"));
+    QCOMPARE(f.fieldText(), QStringLiteral("1\n2"));
+}
+
+void FieldTest::arrowKeysStepWithoutWrapping_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("down from 32768") << "32768" << int(Qt::Key_Down) << "32767" << 1;
+    QTest::newRow("up at the top") << "65500" << int(Qt::Key_Up) << "65500" << 0;
+    QTest::newRow("down from the top") << "65500" << int(Qt::Key_Down) << "65499" << 1;
+    QTest::newRow("down at the bottom") << "0" << int(Qt::Key_Down) << "0" << 0;
+    // Texts whose low 16 bits are clear stand unrewritten over an all-clear row.
+    QTest::newRow("up near the largest int") << "2147418112" << int(Qt::Key_Up) << "65500" << 1;
+    QTest::newRow("down from the smallest int") << "-2147483648" << int(Qt::Key_Down) << "0" << 1;
+}
+
+void FieldTest::arrowKeysStepWithoutWrapping() {
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(QString, after);
+    QFETCH(int, changes);
+    FormFixture f;
+    f.field()->selectAll();
+    f.field()->insertPlainText(start);
+    QSignalSpy spy(f.field(), &TSpinEdit::OnChange);
+    QTest::keyClick(f.field(), Qt::Key(key));
+    QCOMPARE(f.fieldText(), after);
+    QCOMPARE(spy.count(), changes);
+}
+
+void FieldTest::stepButtonsStepOnReleaseOverThem() {
+    FormFixture f;
+    f.typeIntoField(QStringLiteral("10"));
+    StepButton* up = stepButton(f.field(), StepButton::Direction::Up);
+    StepButton* down = stepButton(f.field(), StepButton::Direction::Down);
+    QVERIFY(up->geometry().top() < down->geometry().top());
+    QCOMPARE(up->width(), 15);
+    QCOMPARE(up->geometry().right(), f.field()->width() - 1 - f.field()->frameWidth());
+
+    QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(f.fieldText(), QStringLiteral("11"));
+    QTest::mouseClick(down, Qt::LeftButton);
+    QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(f.fieldText(), QStringLiteral("9"));
+
+    // Released away from the button: no step for the release.
+    QTest::mousePress(down, Qt::LeftButton);
+    QMouseEvent move(QEvent::MouseMove, QPointF(-40, -40), down->mapToGlobal(QPointF(-40, -40)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(down, &move);
+    QTest::mouseRelease(down, Qt::LeftButton, {}, QPoint(-40, -40));
+    QCOMPARE(f.fieldText(), QStringLiteral("9"));
+    QCOMPARE(up->focusPolicy(), Qt::NoFocus);
+}
+
+void FieldTest::stepButtonPressTakesTheFocusAndSelects() {
+    FormFixture f;
+    f.typeIntoField(QStringLiteral("20"));
+    f.box(3)->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(stepButton(f.field(), StepButton::Direction::Up), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.field()));
+    QCOMPARE(f.fieldText(), QStringLiteral("21"));
+    // A left press on the text places the caret instead of selecting.
+    f.box(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.box(1), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.field()));
+    QCOMPARE(f.field()->textCursor().selectedText(), QStringLiteral("21"));
+    f.box(1)->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(f.field()->viewport(), Qt::LeftButton, {}, QPoint(2, 5));
+    QVERIFY(f.field()->textCursor().selectedText().isEmpty());
+}
+
+void FieldTest::leavingForAControlLimitsTheValue() {
+    FormFixture f;
+    const std::vector<int> boxesOf65500{3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    f.field()->selectAll();
+    f.field()->insertPlainText(QStringLiteral("65536"));
+    QCOMPARE(f.fieldText(), QStringLiteral("65536"));
+    QTest::keyClick(f.field(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.box(1)));
+    QCOMPARE(f.fieldText(), QStringLiteral("65500"));
+    QCOMPARE(f.tickedBoxes(), boxesOf65500);
+
+    // A press on a box takes the focus first, then the click passes the limit
+    // and is undone.
+    f.field()->setFocus(Qt::TabFocusReason);
+    f.field()->selectAll();
+    f.field()->insertPlainText(QStringLiteral("65536"));
+    QCOMPARE(f.fieldText(), QStringLiteral("0"));  // from 65500's boxes, 65536 reads as 0
+    f.field()->selectAll();
+    f.field()->insertPlainText(QStringLiteral("65536"));
+    QCOMPARE(f.fieldText(), QStringLiteral("65536"));
+    QTest::mouseClick(f.box(1), Qt::LeftButton);
+    QCOMPARE(f.fieldText(), QStringLiteral("65500"));
+    QCOMPARE(f.tickedBoxes(), boxesOf65500);
+
+    // Text that is no integer reads as 0, which is in range: left as it is.
+    f.typeIntoField(QStringLiteral("0"));
+    f.typeIntoField(QString());
+    QTest::keyClick(f.field(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(f.fieldText(), QString());
+}
+
+void FieldTest::switchingProgramsKeepsValueAndSelection() {
+    FormFixture f;
+    f.field()->selectAll();
+    f.field()->insertPlainText(QStringLiteral("131072"));
+    QCOMPARE(f.fieldText(), QStringLiteral("131072"));
+    QTextCursor cursor = f.field()->textCursor();
+    cursor.setPosition(1);
+    cursor.setPosition(3, QTextCursor::KeepAnchor);
+    f.field()->setTextCursor(cursor);
+    {
+        OtherWindow other;
+        QCOMPARE(f.fieldText(), QStringLiteral("131072"));
+    }
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.field()));
+    QCOMPARE(f.fieldText(), QStringLiteral("131072"));
+    QCOMPARE(f.field()->textCursor().selectedText(), QStringLiteral("31"));
+    // Back in the window, tabbing away does limit it.
+    QTest::keyClick(f.field(), Qt::Key_Tab);
+    QCOMPARE(f.fieldText(), QStringLiteral("65500"));
+}
+
+void FieldTest::nestedRewritesThroughTheRealField_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("bank1");
+    QTest::addColumn<QString>("bank2");
+    QTest::newRow("leading zero dropped") << "03"
+                                          << "3"
+                                          << "| | : : : : : : "
+                                          << ": : : : : : : : ";
+    QTest::newRow("65535 limited") << "65535"
+                                   << "65500"
+                                   << ": : | | | : | | "
+                                   << "| | | | | | | | ";
+    QTest::newRow("decimal separator") << "5."
+                                       << "0"
+                                       << ": : : : : : : : "
+                                       << ": : : : : : : : ";
+    QTest::newRow("300") << "300"
+                         << "300"
+                         << ": : | | : | : : "
+                         << ": : : : : : : | ";
+}
+
+void FieldTest::nestedRewritesThroughTheRealField() {
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    QFETCH(QString, bank1);
+    QFETCH(QString, bank2);
+    FormFixture f;
+    f.typeIntoField(typed);
+    QCOMPARE(f.fieldText(), after);
+    QCOMPARE(f.display(1), bank1);
+    QCOMPARE(f.display(2), bank2);
+}
+
+VORL_UI_TEST_MAIN(FieldTest)
+#include "tst_field.moc"

@@ -1,0 +1,201 @@
+#include <QAccessible>
+#include <QFontInfo>
+#include <QImage>
+#include <QtTest>
+
+#include "form_fixture.h"
+#include "ui_test_main.h"
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowIsFixedWithoutMaximise();
+    void controlsStandWhereTheLayoutPutsThem();
+    void fontsAreTheMappedDesignFace();
+    void startsAtZeroWithTheDesignPicture();
+    void glyphInkStandsUnderItsBox_data();
+    void glyphInkStandsUnderItsBox();
+    void iconFollowsItsTable();
+    void assistiveToolsSeeTextAndState();
+};
+
+void WindowTest::windowIsFixedWithoutMaximise() {
+    FormFixture f;
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Vorl"));
+    QCOMPARE(f.form->size(), QSize(658, 193));
+    QCOMPARE(f.form->minimumSize(), f.form->maximumSize());
+    const Qt::WindowFlags flags = f.form->windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+}
+
+void WindowTest::controlsStandWhereTheLayoutPutsThem() {
+    FormFixture f;
+    struct Expected {
+        const char* name;
+        const char* parent;
+        QRect bounds;  // labels size themselves, so only their place is fixed
+        bool sizeFixed;
+    };
+    const Expected controls[] = {
+        {"Label3", "MainForm", {24, 32, 41, 13}, false},     {"EdtValue", "MainForm", {72, 24, 73, 22}, true},
+        {"GroupBox1", "MainForm", {16, 64, 305, 113}, true}, {"GroupBox2", "MainForm", {336, 64, 305, 113}, true},
+        {"LbDisp1", "GroupBox1", {31, 25, 240, 80}, false},  {"LbDisp2", "GroupBox2", {31, 25, 240, 80}, false},
+        {"Label2", "GroupBox1", {16, 26, 6, 13}, false},     {"Label4", "GroupBox1", {280, 26, 6, 13}, false},
+        {"Label6", "GroupBox2", {16, 26, 6, 13}, false},     {"Label7", "GroupBox2", {280, 26, 6, 13}, false},
+    };
+    for (const Expected& e : controls) {
+        QWidget* widget = f.control(e.name);
+        QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(e.parent));
+        QCOMPARE(widget->pos(), e.bounds.topLeft());
+        if (e.sizeFixed) {
+            QCOMPARE(widget->size(), e.bounds.size());
+        }
+    }
+    const int lefts[] = {33, 65, 96, 128, 160, 192, 224, 256};
+    for (int n = 1; n <= 16; ++n) {
+        TCheckBox* box = f.box(n);
+        QCOMPARE(box->parentWidget()->objectName(), QString::fromLatin1(n <= 8 ? "GroupBox1" : "GroupBox2"));
+        QCOMPARE(box->geometry(), QRect(lefts[(n - 1) % 8], 24, 17, 17));
+        QVERIFY(box->text().isEmpty());
+    }
+    QCOMPARE(f.control<TLabel>("Label3")->text(), QStringLiteral("Address:"));
+    QCOMPARE(f.control<TGroupBox>("GroupBox1")->title(), QStringLiteral("Config1:"));
+    QCOMPARE(f.control<TGroupBox>("GroupBox2")->title(), QStringLiteral("Config2:"));
+    for (const char* name : {"Label2", "Label6"}) {
+        QCOMPARE(f.control<TLabel>(name)->text(), QStringLiteral("1"));
+    }
+    for (const char* name : {"Label4", "Label7"}) {
+        QCOMPARE(f.control<TLabel>(name)->text(), QStringLiteral("2"));
+    }
+    // The display's glyphs lie under the boxes: the boxes must be on top.
+    QWidget* group = f.control("GroupBox1");
+    QCOMPARE(group->childAt(f.box(1)->geometry().center()), static_cast<QWidget*>(f.box(1)));
+}
+
+void WindowTest::fontsAreTheMappedDesignFace() {
+    FormFixture f;
+    const QFontInfo window(f.control("Label3")->font());
+    QCOMPARE(window.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(window.pixelSize(), 11);
+    QVERIFY(!window.bold());
+    const QFontInfo display(f.control("LbDisp2")->font());
+    QCOMPARE(display.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(display.pixelSize(), 67);
+    QVERIFY(display.bold());
+}
+
+void WindowTest::startsAtZeroWithTheDesignPicture() {
+    FormFixture f;
+    QCOMPARE(f.fieldText(), QStringLiteral("0"));
+    QCOMPARE(f.field()->textCursor().selectedText(), QStringLiteral("0"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.field()));
+    QVERIFY(f.tickedBoxes().empty());
+    for (int bank : {1, 2}) {
+        // Fifteen characters: no handler has rewritten the design caption.
+        QCOMPARE(f.display(bank), QStringLiteral(": : : : : : : :"));
+        const int width = f.control(bank == 1 ? "LbDisp1" : "LbDisp2")->width();
+        QVERIFY2(width == 240 || width == 241, qPrintable(QString::number(width)));
+    }
+}
+
+void WindowTest::glyphInkStandsUnderItsBox_data() {
+    QTest::addColumn<QString>("address");
+    QTest::newRow("all clear") << QStringLiteral("00");
+    QTest::newRow("65500") << QStringLiteral("65500");
+    QTest::newRow("alternate") << QStringLiteral("21845");
+    QTest::newRow("other alternate") << QStringLiteral("43690");
+}
+
+// Measured on the rendered window: for every position, the ink of the glyph
+// below the row of boxes is centred within 3 pixels of the box above it, and
+// is a bar exactly where the bit is set.
+void WindowTest::glyphInkStandsUnderItsBox() {
+    QFETCH(QString, address);
+    FormFixture f;
+    f.typeIntoField(address);
+    for (int bank : {1, 2}) {
+        QWidget* group = f.control(bank == 1 ? "GroupBox1" : "GroupBox2");
+        QWidget* display = f.control(bank == 1 ? "LbDisp1" : "LbDisp2");
+        const QImage image = group->grab().toImage();
+        const int firstRow = f.box(1)->geometry().bottom() + 4;
+        const int lastRow = display->geometry().bottom();
+        for (int position = 1; position <= 8; ++position) {
+            TCheckBox* box = f.box(bank == 1 ? position : 8 + position);
+            const int centre = box->geometry().center().x();
+            int inkLeft = INT_MAX;
+            int inkRight = INT_MIN;
+            int inkRows = 0;
+            for (int y = firstRow; y <= lastRow; ++y) {
+                bool rowHasInk = false;
+                for (int x = centre - 14; x <= centre + 14; ++x) {
+                    if (qGray(image.pixel(x, y)) < 100) {
+                        inkLeft = std::min(inkLeft, x);
+                        inkRight = std::max(inkRight, x);
+                        rowHasInk = true;
+                    }
+                }
+                inkRows += rowHasInk ? 1 : 0;
+            }
+            const QString where = QStringLiteral("bank %1 position %2").arg(bank).arg(position);
+            QVERIFY2(inkLeft <= inkRight, qPrintable(where + " has no ink"));
+            const double inkCentre = (inkLeft + inkRight) / 2.0;
+            const double boxCentre = box->geometry().x() + box->geometry().width() / 2.0;
+            QVERIFY2(std::abs(inkCentre - boxCentre) <= 3.0,
+                     qPrintable(where + QStringLiteral(": ink at %1, box at %2").arg(inkCentre).arg(boxCentre)));
+            // A bar is ink in nearly every row; a colon only in its two dots.
+            const bool looksSet = inkRows > (lastRow - firstRow) / 2;
+            QCOMPARE(looksSet, box->isChecked());
+        }
+    }
+}
+
+void WindowTest::iconFollowsItsTable() {
+    const QIcon icon = QApplication::windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    const QImage image = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb blue = qRgb(0, 0, 255);
+    const QRgb black = qRgb(0, 0, 0);
+    struct Pixel {
+        int row;
+        int column;
+        std::optional<QRgb> colour;  // nullopt: transparent
+    };
+    const Pixel pixels[] = {
+        {5, 4, red},     {6, 27, red},   {9, 12, red},          {9, 26, red},          {8, 8, std::nullopt},
+        {13, 4, blue},   {31, 27, blue}, {20, 11, blue},        {12, 4, std::nullopt}, {28, 0, black},
+        {31, 31, black}, {30, 8, black}, {27, 8, std::nullopt}, {0, 0, std::nullopt},  {10, 4, std::nullopt},
+    };
+    for (const Pixel& p : pixels) {
+        const QRgb actual = image.pixel(p.column, p.row);
+        const QString where = QStringLiteral("row %1 column %2").arg(p.row).arg(p.column);
+        if (p.colour) {
+            QVERIFY2(qAlpha(actual) == 255 && (actual & 0xFFFFFF) == (*p.colour & 0xFFFFFF), qPrintable(where));
+        } else {
+            QVERIFY2(qAlpha(actual) == 0, qPrintable(where));
+        }
+    }
+}
+
+void WindowTest::assistiveToolsSeeTextAndState() {
+    FormFixture f;
+    f.typeIntoField(QStringLiteral("300"));
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(f.field());
+    QVERIFY(field != nullptr);
+    QCOMPARE(field->role(), QAccessible::EditableText);
+    QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), QStringLiteral("300"));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(f.box(16));
+    QCOMPARE(box->role(), QAccessible::CheckBox);
+    QVERIFY(box->state().checked);
+    QVERIFY(!QAccessible::queryAccessibleInterface(f.box(15))->state().checked);
+    QAccessibleInterface* display = QAccessible::queryAccessibleInterface(f.control("LbDisp2"));
+    QCOMPARE(display->role(), QAccessible::StaticText);
+    QCOMPARE(display->text(QAccessible::Name), QStringLiteral(": : : : : : : | "));
+}
+
+VORL_UI_TEST_MAIN(WindowTest)
+#include "tst_window.moc"

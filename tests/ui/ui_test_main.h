@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTest>
+#include <QtGlobal>
+
+#include "TApplication.h"
+
+// Widget tests run without a screen: the offscreen platform, unless the caller
+// chose another. The application object is the program's own, so the tests see
+// the fonts, names and icon the program sets up.
+#define VORL_UI_TEST_MAIN(TestClass)                         \
+    int main(int argc, char** argv) {                        \
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) { \
+            qputenv("QT_QPA_PLATFORM", "offscreen");         \
+        }                                                    \
+        int applicationArgc = 1;                             \
+        TApplication application(applicationArgc, argv);     \
+        TestClass test;                                      \
+        return QTest::qExec(&test, argc, argv);              \
+    }
