@@ -1,0 +1,80 @@
+#include "switch_picture.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "window_layout.h"
+
+namespace {
+
+using namespace layout;
+
+// The boxes cover the top of the display; below them a bar is a long dark
+// stroke and a colon two short dots.
+constexpr int kGlyphRowsTop = 45;
+constexpr int kGlyphRowsBottom = 100;
+constexpr int kGlyphHalfWidth = 5;
+constexpr int kBarMinRun = 30;
+constexpr int kDotMaxRun = 15;
+// The frame of a box changes with focus and hover; its inside only with the tick.
+constexpr int kBoxInset = 4;
+constexpr int kTickMinDarkPixels = 4;
+
+bool isTicked(const WindowImage& image, int left, int top) {
+    int dark = 0;
+    for (int y = top + kBoxInset; y < top + kBoxSize - kBoxInset; ++y) {
+        for (int x = left + kBoxInset; x < left + kBoxSize - kBoxInset; ++x) {
+            dark += image.isDark(x, y) ? 1 : 0;
+        }
+    }
+    return dark >= kTickMinDarkPixels;
+}
+
+char readGlyph(const WindowImage& image, int centre, int groupTop) {
+    std::vector<int> runs;
+    int run = 0;
+    for (int y = groupTop + kGlyphRowsTop; y <= groupTop + kGlyphRowsBottom; ++y) {
+        bool dark = false;
+        for (int x = centre - kGlyphHalfWidth; x <= centre + kGlyphHalfWidth; ++x) {
+            dark = dark || image.isDark(x, y);
+        }
+        if (dark) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    if (run > 0) {
+        runs.push_back(run);
+    }
+    if (runs.size() == 1 && runs.front() >= kBarMinRun) {
+        return '|';
+    }
+    if (runs.size() == 2 && std::ranges::all_of(runs, [](int r) { return r <= kDotMaxRun; })) {
+        return ':';
+    }
+    return '?';
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const SwitchPicture& picture) {
+    for (std::size_t bank = 0; bank < picture.boxes.size(); ++bank) {
+        out << "\n  bank " << bank + 1 << " boxes  " << picture.boxes[bank] << "\n         glyphs " << picture.glyphs[bank];
+    }
+    return out;
+}
+
+SwitchPicture readSwitchPicture(const WindowImage& image) {
+    SwitchPicture picture;
+    for (std::size_t bank = 0; bank < kGroupLeft.size(); ++bank) {
+        const int groupLeft = kGroupLeft[bank];
+        for (std::size_t position = 0; position < kBoxLeft.size(); ++position) {
+            picture.boxes[bank] += isTicked(image, groupLeft + kBoxLeft[position], kGroupTop + kBoxTop) ? 'X' : '-';
+            const int centre = groupLeft + kDisplayLeft + kGlyphPitch * static_cast<int>(position) + kGlyphCentre;
+            picture.glyphs[bank] += readGlyph(image, centre, kGroupTop);
+        }
+    }
+    return picture;
+}

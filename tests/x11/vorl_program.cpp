@@ -1,0 +1,76 @@
+#include "vorl_program.h"
+
+#include <thread>
+
+namespace {
+
+constexpr std::chrono::milliseconds kRepaintPoll{20};
+constexpr std::chrono::seconds kCloseTimeout{5};
+// A spot of bare window, away from every control, for the pointer to rest
+// on: a hovered box looks different, and without a window manager the
+// keyboard may follow the pointer.
+constexpr int kRestX = 6;
+constexpr int kRestY = 6;
+
+// xdotool ends with XCloseDisplay, which waits for the server to have
+// carried out every request: once it has returned, its input is in the
+// server's event queue. (Its own --sync hangs when the pointer already
+// stands where it is sent.)
+bool xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), XDOTOOL_PROGRAM);
+    return runToCompletion(arguments);
+}
+
+}  // namespace
+
+VorlProgram::VorlProgram(XClient& x) : x_(x), process_({VORL_EXECUTABLE}) {
+    window_ = x_.waitForWindow("Vorl", kStartTimeout);
+    if (window_) {
+        geometry_ = x_.geometry(*window_);
+        x_.giveFocus(*window_);
+        restPointer();
+    }
+}
+
+VorlProgram::~VorlProgram() {
+    if (window_ && process_.isRunning()) {
+        x_.askToClose(*window_);
+        process_.waitForExit(kCloseTimeout);
+    }
+}
+
+bool VorlProgram::click(int x, int y) {
+    return xdotool({"mousemove", std::to_string(geometry_.x + x), std::to_string(geometry_.y + y),
+                    "click", "1"});
+}
+
+bool VorlProgram::type(const std::string& text) {
+    return xdotool({"type", text});
+}
+
+bool VorlProgram::keys(const std::string& names) {
+    return xdotool({"key", names});
+}
+
+std::optional<std::string> VorlProgram::fieldText() {
+    x_.clearClipboard();
+    if (!xdotool({"key", "ctrl+a", "ctrl+c"})) {
+        return std::nullopt;
+    }
+    return x_.readClipboard(kResponseTimeout);
+}
+
+SwitchPicture VorlProgram::settledPicture(const SwitchPicture& expected) {
+    restPointer();
+    const auto deadline = std::chrono::steady_clock::now() + kResponseTimeout;
+    SwitchPicture picture = readSwitchPicture(x_.grab(*window_));
+    while (picture != expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(kRepaintPoll);
+        picture = readSwitchPicture(x_.grab(*window_));
+    }
+    return picture;
+}
+
+void VorlProgram::restPointer() {
+    xdotool({"mousemove", std::to_string(geometry_.x + kRestX), std::to_string(geometry_.y + kRestY)});
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "child_process.h"
+#include "switch_picture.h"
+#include "x_client.h"
+
+// The real program on the test's display, used the way a person uses it: key
+// presses and clicks go through the X server (XTEST, by xdotool), and what the
+// program shows is read back from the server, never from inside the program.
+class VorlProgram {
+public:
+    static constexpr std::chrono::seconds kStartTimeout{20};
+    static constexpr std::chrono::seconds kResponseTimeout{5};
+
+    explicit VorlProgram(XClient& x);
+    ~VorlProgram();  // closes the window, and kills the program if it hangs
+
+    // Nothing when no window turned up in time.
+    std::optional<Window> window() const { return window_; }
+    ChildProcess& process() { return process_; }
+
+    // Positions are in the window's client pixels.
+    bool click(int x, int y);
+    bool type(const std::string& text);
+    bool keys(const std::string& names);  // xdotool key names, e.g. "ctrl+a"
+
+    // Copies the field's text through the clipboard; the field must have the
+    // keyboard focus.
+    std::optional<std::string> fieldText();
+
+    // The picture as soon as it equals the expected one, or as it last was
+    // when it never does: the window repaints at its own pace.
+    SwitchPicture settledPicture(const SwitchPicture& expected);
+
+private:
+    void restPointer();
+
+    XClient& x_;
+    ChildProcess process_;
+    std::optional<Window> window_;
+    XRectangle geometry_{};
+};

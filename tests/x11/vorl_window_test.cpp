@@ -1,0 +1,235 @@
+// GoogleTest first: Xlib defines None and Bool as macros, which break its headers.
+#include <gtest/gtest.h>
+
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "vorl_program.h"
+#include "window_layout.h"
+#include "x11_session.h"
+
+namespace {
+
+using namespace layout;
+
+// A point in the field's text, left of its step buttons, and in each button.
+constexpr int kFieldTextX = kFieldLeft + 18;
+constexpr int kFieldTextY = kFieldTop + kFieldHeight / 2;
+constexpr int kStepButtonX = kFieldLeft + kFieldWidth - kStepButtonWidth / 2 - 1;
+constexpr int kUpButtonY = kFieldTop + 5;
+constexpr int kDownButtonY = kFieldTop + kFieldHeight - 5;
+
+// Centre of box Cb<n>.
+std::pair<int, int> boxCentre(int n) {
+    const auto bank = static_cast<std::size_t>((n - 1) / 8);
+    const auto position = static_cast<std::size_t>((n - 1) % 8);
+    return {kGroupLeft[bank] + kBoxLeft[position] + kBoxSize / 2, kGroupTop + kBoxTop + kBoxSize / 2};
+}
+
+const SwitchPicture kAllClear{{"--------", "--------"}, {"::::::::", "::::::::"}};
+
+// _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
+constexpr long kMwmHintsFunctions = 1L << 0;
+constexpr long kMwmHintsDecorations = 1L << 1;
+constexpr long kMwmFuncAll = 1L << 0;
+constexpr long kMwmFuncMove = 1L << 2;
+constexpr long kMwmFuncMaximize = 1L << 4;
+constexpr long kMwmFuncClose = 1L << 5;
+constexpr long kMwmDecorAll = 1L << 0;
+constexpr long kMwmDecorMaximize = 1L << 6;
+
+// In Motif hints the ALL bit turns the meaning of the other bits around: they
+// then name what is taken away.
+bool mwmGrants(long field, long allBit, long bit) {
+    return (field & allBit) != 0 ? (field & bit) == 0 : (field & bit) != 0;
+}
+
+class VorlWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        x_ = X11Session::client();
+        ASSERT_NE(x_, nullptr) << "no X server";
+        x_->takeBells();
+        program_ = std::make_unique<VorlProgram>(*x_);
+        ASSERT_TRUE(program_->window()) << "no viewable window named Vorl";
+        window_ = *program_->window();
+        ASSERT_EQ(program_->settledPicture(kAllClear), kAllClear) << "the window does not open on address 0";
+    }
+
+    void TearDown() override { program_.reset(); }
+
+    void clickBox(int n) {
+        const auto [x, y] = boxCentre(n);
+        ASSERT_TRUE(program_->click(x, y));
+    }
+
+    // The field loses the keyboard to a clicked box; a click gives it back.
+    std::optional<std::string> fieldTextAfterFocusing() {
+        if (!program_->click(kFieldTextX, kFieldTextY)) {
+            return std::nullopt;
+        }
+        return program_->fieldText();
+    }
+
+    XClient* x_ = nullptr;
+    std::unique_ptr<VorlProgram> program_;
+    Window window_ = 0;
+};
+
+TEST_F(VorlWindowTest, IsNamedVorlAndCarriesA32PixelIcon) {
+    EXPECT_EQ(x_->textProperty(window_, "_NET_WM_NAME"), "Vorl");
+    EXPECT_EQ(x_->textProperty(window_, "WM_NAME"), "Vorl");
+
+    // WM_CLASS is "instance\0class\0".
+    const std::optional<std::string> wmClass = x_->textProperty(window_, "WM_CLASS");
+    ASSERT_TRUE(wmClass);
+    const std::size_t split = wmClass->find('\0');
+    ASSERT_NE(split, std::string::npos);
+    EXPECT_EQ(std::string(wmClass->c_str() + split + 1), "Vorl");
+
+    // _NET_WM_ICON is a run of images: width, height, then ARGB pixels.
+    const std::optional<std::vector<long>> icon = x_->longsProperty(window_, "_NET_WM_ICON");
+    ASSERT_TRUE(icon);
+    bool has32 = false;
+    for (std::size_t at = 0; at + 2 <= icon->size();) {
+        const long width = (*icon)[at];
+        const long height = (*icon)[at + 1];
+        const std::size_t end = at + 2 + static_cast<std::size_t>(width * height);
+        ASSERT_LE(end, icon->size()) << "truncated icon image";
+        if (width == 32 && height == 32) {
+            const bool visible = std::any_of(icon->begin() + static_cast<long>(at) + 2,
+                                             icon->begin() + static_cast<long>(end),
+                                             [](long argb) { return ((argb >> 24) & 0xff) != 0; });
+            EXPECT_TRUE(visible) << "the 32x32 icon is fully transparent";
+            has32 = true;
+        }
+        at = end;
+    }
+    EXPECT_TRUE(has32) << "no 32x32 image in _NET_WM_ICON";
+}
+
+TEST_F(VorlWindowTest, Opens658By193CentredOnTheScreen) {
+    const XRectangle area = x_->geometry(window_);
+    EXPECT_EQ(area.width, kClientWidth);
+    EXPECT_EQ(area.height, kClientHeight);
+    EXPECT_NEAR(area.x, (VirtualScreen::kWidth - kClientWidth) / 2, 2);
+    EXPECT_NEAR(area.y, (VirtualScreen::kHeight - kClientHeight) / 2, 2);
+}
+
+TEST_F(VorlWindowTest, CanBeNeitherResizedNorMaximised) {
+    XSizeHints hints{};
+    long supplied = 0;
+    ASSERT_NE(XGetWMNormalHints(x_->display(), window_, &hints, &supplied), 0) << "no WM_NORMAL_HINTS";
+    ASSERT_TRUE(hints.flags & PMinSize);
+    ASSERT_TRUE(hints.flags & PMaxSize);
+    EXPECT_EQ(std::pair(hints.min_width, hints.min_height), std::pair(kClientWidth, kClientHeight));
+    EXPECT_EQ(std::pair(hints.max_width, hints.max_height), std::pair(kClientWidth, kClientHeight));
+
+    const std::optional<std::vector<long>> motif = x_->longsProperty(window_, "_MOTIF_WM_HINTS");
+    ASSERT_TRUE(motif) << "no _MOTIF_WM_HINTS: a window manager would offer maximise";
+    ASSERT_GE(motif->size(), 3u);
+    const long flags = (*motif)[0];
+    const long functions = (*motif)[1];
+    const long decorations = (*motif)[2];
+    // Without the flag the window manager ignores the field and grants everything.
+    ASSERT_TRUE(flags & kMwmHintsFunctions);
+    EXPECT_FALSE(mwmGrants(functions, kMwmFuncAll, kMwmFuncMaximize));
+    EXPECT_TRUE(mwmGrants(functions, kMwmFuncAll, kMwmFuncClose));
+    EXPECT_TRUE(mwmGrants(functions, kMwmFuncAll, kMwmFuncMove));
+    ASSERT_TRUE(flags & kMwmHintsDecorations);
+    EXPECT_FALSE(mwmGrants(decorations, kMwmDecorAll, kMwmDecorMaximize));
+}
+
+TEST_F(VorlWindowTest, StartsWithTheFieldFocusedAndItsZeroSelected) {
+    // Typing straight away must replace the 0, not add to it.
+    ASSERT_TRUE(program_->type("300"));
+    EXPECT_EQ(program_->fieldText(), "300");
+}
+
+TEST_F(VorlWindowTest, TypedAddressShowsInBoxesAndDisplays) {
+    struct Case {
+        const char* address;
+        SwitchPicture picture;
+    };
+    const Case cases[] = {
+        {"300", {{"--XX-X--", "-------X"}, {"::||:|::", ":::::::|"}}},
+        {"4660", {{"--X-XX--", "---X--X-"}, {"::|:||::", ":::|::|:"}}},
+        {"65500", {{"--XXX-XX", "XXXXXXXX"}, {"::|||:||", "||||||||"}}},
+        {"0", kAllClear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        ASSERT_TRUE(program_->keys("ctrl+a"));
+        ASSERT_TRUE(program_->type(c.address));
+        EXPECT_EQ(program_->fieldText(), c.address);
+        EXPECT_EQ(program_->settledPicture(c.picture), c.picture);
+    }
+}
+
+TEST_F(VorlWindowTest, ClickedBoxesAddUpInTheField) {
+    struct Step {
+        int box;
+        const char* field;
+        SwitchPicture picture;
+    };
+    const Step steps[] = {
+        {9, "32768", {{"--------", "X-------"}, {"::::::::", "|:::::::"}}},
+        {1, "32769", {{"X-------", "X-------"}, {"|:::::::", "|:::::::"}}},
+        {9, "1", {{"X-------", "--------"}, {"|:::::::", "::::::::"}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE("click Cb" + std::to_string(step.box));
+        clickBox(step.box);
+        EXPECT_EQ(program_->settledPicture(step.picture), step.picture);
+        EXPECT_EQ(fieldTextAfterFocusing(), step.field);
+    }
+}
+
+TEST_F(VorlWindowTest, StepButtonsCountWithinTheRange) {
+    struct Step {
+        const char* button;
+        int y;
+        const char* field;
+    };
+    const Step steps[] = {
+        {"up", kUpButtonY, "1"},
+        {"up", kUpButtonY, "2"},
+        {"down", kDownButtonY, "1"},
+        {"down", kDownButtonY, "0"},
+        {"down", kDownButtonY, "0"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        ASSERT_TRUE(program_->click(kStepButtonX, step.y));
+        EXPECT_EQ(fieldTextAfterFocusing(), step.field);
+    }
+}
+
+TEST_F(VorlWindowTest, EnterRingsTheBellOnceAndChangesNothing) {
+    const SwitchPicture picture300{{"--XX-X--", "-------X"}, {"::||:|::", ":::::::|"}};
+    ASSERT_TRUE(program_->type("300"));
+    ASSERT_EQ(program_->settledPicture(picture300), picture300);
+    ASSERT_EQ(x_->takeBells(), 0);
+
+    ASSERT_TRUE(program_->keys("Return"));
+    // Reading the field is a round trip through the program: by its end the
+    // program has handled Enter, and the server has passed on its bells.
+    EXPECT_EQ(program_->fieldText(), "300");
+    EXPECT_EQ(x_->takeBells(), 1);
+    EXPECT_EQ(program_->settledPicture(picture300), picture300);
+}
+
+TEST_F(VorlWindowTest, ClosingTheWindowEndsTheProgramWithCodeZero) {
+    x_->askToClose(window_);
+    const std::optional<int> status = program_->process().waitForExit(std::chrono::seconds(10));
+    ASSERT_TRUE(status) << "still running 10 s after WM_DELETE_WINDOW";
+    EXPECT_EQ(describeWaitStatus(*status), "exit code 0");
+}
+
+}  // namespace
