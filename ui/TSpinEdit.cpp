@@ -5,11 +5,14 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "address_field.h"
 #include "step_button.h"
 
 namespace {
+
+constexpr int kTextMargin = 1;
 
 // Focus that moves between this window's controls, as opposed to the window
 // losing or regaining activation, or a context menu taking it for a while.
@@ -35,8 +38,10 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     setWordWrapMode(QTextOption::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setViewportMargins(0, 0, kButtonWidth, 0);
-    document()->setDocumentMargin(1);
+    document()->setDocumentMargin(kTextMargin);
+    // The band above the text, outside the viewport, must look like the text's ground.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
     // Composed input would reach the text without passing the key filter.
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
@@ -144,8 +149,11 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void TSpinEdit::resizeEvent(QResizeEvent* event) {
-    QPlainTextEdit::resizeEvent(event);
     const QRect inside = contentsRect();
+    // One line of text, centred in the height like a single-line edit's.
+    const int top = std::max(0, (inside.height() - fontMetrics().lineSpacing()) / 2 - kTextMargin);
+    setViewportMargins(0, top, kButtonWidth, 0);
+    QPlainTextEdit::resizeEvent(event);
     const int upHeight = inside.height() / 2;
     upButton_->setGeometry(inside.right() + 1 - kButtonWidth, inside.top(), kButtonWidth, upHeight);
     downButton_->setGeometry(inside.right() + 1 - kButtonWidth, inside.top() + upHeight, kButtonWidth,
