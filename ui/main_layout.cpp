@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "bit_table.h"
 #include "fonts.h"
 #include "glyphs.h"
 #include "main.h"
@@ -133,6 +134,17 @@ int tabOrderOf(TGroupBox* TMainForm::*member) {
     return kNoTabStop;
 }
 
+// The boxes have no caption, yet assistive tools must still say which switch
+// and which bit each one is; the field is named by the label beside it.
+void describeForAssistiveTools(TMainForm& form) {
+    form.Label3->setBuddy(form.EdtValue);
+    for (const vorl::BitSlot& slot : vorl::kBitTable) {
+        auto* box = form.findChild<TCheckBox*>(QStringLiteral("Cb%1").arg(slot.box));
+        box->setAccessibleName(QStringLiteral("Switch %1").arg(slot.position));
+        box->setAccessibleDescription(QStringLiteral("Bit %1").arg(slot.bit));
+    }
+}
+
 }  // namespace
 
 void buildMainForm(TMainForm& form) {
@@ -152,4 +164,5 @@ void buildMainForm(TMainForm& form) {
         }
     }
     chainTabOrder(std::move(tabStops));
+    describeForAssistiveTools(form);
 }

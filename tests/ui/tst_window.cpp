@@ -187,10 +187,13 @@ void WindowTest::assistiveToolsSeeTextAndState() {
     QAccessibleInterface* field = QAccessible::queryAccessibleInterface(f.field());
     QVERIFY(field != nullptr);
     QCOMPARE(field->role(), QAccessible::EditableText);
+    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Address:"));
     QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), QStringLiteral("300"));
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(f.box(16));
     QCOMPARE(box->role(), QAccessible::CheckBox);
     QVERIFY(box->state().checked);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Switch 8"));
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("Bit 8"));
     QVERIFY(!QAccessible::queryAccessibleInterface(f.box(15))->state().checked);
     QAccessibleInterface* display = QAccessible::queryAccessibleInterface(f.control("LbDisp2"));
     QCOMPARE(display->role(), QAccessible::StaticText);
