@@ -64,10 +64,17 @@ void FieldTest::refusesWhatCannotFormANumber() {
     QTest::keyClick(f.field(), Qt::Key_Delete);
     QCOMPARE(f.fieldText(), QStringLiteral("2"));
     QCOMPARE(counter.beeps, 4);
-    // Any text still arrives by pasting, and reads as no number.
+    // Any text still arrives by pasting.
     f.field()->selectAll();
     f.field()->insertPlainText(QStringLiteral("$ff"));
     QCOMPARE(f.fieldText(), QStringLiteral("255"));
+
+    // The decimal separator that passes is the locale's.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    f.typeIntoField(QStringLiteral("4.,"));
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(f.fieldText(), QStringLiteral("0"));  // "4," reads as no number
+    QCOMPARE(counter.beeps, 5);
 }
 
 void FieldTest::enterBeepsAndCtrlEnterBreaksTheLine() {
