@@ -146,6 +146,16 @@ void FieldTest::stepButtonsStepOnReleaseOverThem() {
     QTest::mouseRelease(down, Qt::LeftButton, {}, QPoint(-40, -40));
     QCOMPARE(f.fieldText(), QStringLiteral("9"));
     QCOMPARE(up->focusPolicy(), Qt::NoFocus);
+
+    // Held, the button repeats on its own, and the release adds one more.
+    QTest::mousePress(up, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(f.fieldText().toInt() >= 11, 5000);
+    const int held = f.fieldText().toInt();
+    QTest::mouseRelease(up, Qt::LeftButton);
+    const int released = f.fieldText().toInt();
+    QVERIFY2(released > held, qPrintable(f.fieldText()));
+    QTest::qWait(300);
+    QCOMPARE(f.fieldText().toInt(), released);
 }
 
 void FieldTest::stepButtonPressTakesTheFocusAndSelects() {
