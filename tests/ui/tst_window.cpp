@@ -16,6 +16,7 @@ private slots:
     void startsAtZeroWithTheDesignPicture();
     void glyphInkStandsUnderItsBox_data();
     void glyphInkStandsUnderItsBox();
+    void followsTheDesktopPalette();
     void iconFollowsItsTable();
     void assistiveToolsSeeTextAndState();
 };
@@ -151,6 +152,33 @@ void WindowTest::glyphInkStandsUnderItsBox() {
             QCOMPARE(looksSet, box->isChecked());
         }
     }
+}
+
+// A dark desktop gets a dark window with light pictures, not a fixed grey.
+void WindowTest::followsTheDesktopPalette() {
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    const QColor ground(32, 36, 40);
+    const QColor ink(220, 210, 120);
+    dark.setColor(QPalette::Window, ground);
+    dark.setColor(QPalette::WindowText, ink);
+    QApplication::setPalette(dark);
+    {
+        FormFixture f;
+        f.typeIntoField(QStringLiteral("255"));
+        const QImage window = f.form->grab().toImage();
+        QCOMPARE(QColor(window.pixel(4, 4)), ground);
+        const QImage display = f.control("LbDisp1")->grab().toImage();
+        int inkPixels = 0;
+        for (int y = 0; y < display.height(); ++y) {
+            for (int x = 0; x < display.width(); ++x) {
+                inkPixels += QColor(display.pixel(x, y)) == ink ? 1 : 0;
+                QVERIFY(qGray(display.pixel(x, y)) > 20);
+            }
+        }
+        QVERIFY(inkPixels > 1000);
+    }
+    QApplication::setPalette(original);
 }
 
 void WindowTest::iconFollowsItsTable() {
