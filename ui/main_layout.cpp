@@ -80,6 +80,8 @@ template <class... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+template <class... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 QWidget* createControl(TMainForm& form, const ControlRow& row) {
     QWidget* parent = row.parent != nullptr ? static_cast<QWidget*>(form.*row.parent) : &form;
