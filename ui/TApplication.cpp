@@ -1,7 +1,6 @@
 #include "TApplication.h"
 
 #include "application_title.h"
-#include "fonts.h"
 #include "icon.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -9,7 +8,6 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // takes that name from the application name (the window class).
     setApplicationName(QString::fromStdString(vorl::applicationTitle(argc > 0 ? argv[0] : "")));
     setWindowIcon(vorl::ui::programIcon());
-    vorl::ui::mapDesignFamily();
 }
 
 TApplication::~TApplication() {

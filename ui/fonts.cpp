@@ -4,7 +4,7 @@ namespace vorl::ui {
 namespace {
 
 QFont designFont(int pixelHeight, QFont::Weight weight) {
-    QFont font(QString::fromLatin1(kDesignFamily));
+    QFont font(QString::fromLatin1(kWindowFamily));
     font.setPixelSize(pixelHeight);
     font.setWeight(weight);
     font.setStyleHint(QFont::SansSerif);
@@ -12,10 +12,6 @@ QFont designFont(int pixelHeight, QFont::Weight weight) {
 }
 
 }  // namespace
-
-void mapDesignFamily() {
-    QFont::insertSubstitution(QString::fromLatin1(kDesignFamily), QString::fromLatin1(kInstalledFamily));
-}
 
 QFont windowFont() {
     return designFont(11, QFont::Normal);

@@ -12,7 +12,7 @@ class WindowTest : public QObject {
 private slots:
     void windowIsFixedWithoutMaximise();
     void controlsStandWhereTheLayoutPutsThem();
-    void fontsAreTheMappedDesignFace();
+    void fontsAreTheDesignFacesStandIn();
     void startsAtZeroWithTheDesignPicture();
     void glyphInkStandsUnderItsBox_data();
     void glyphInkStandsUnderItsBox();
@@ -77,7 +77,7 @@ void WindowTest::controlsStandWhereTheLayoutPutsThem() {
     QCOMPARE(group->childAt(f.box(1)->geometry().center()), static_cast<QWidget*>(f.box(1)));
 }
 
-void WindowTest::fontsAreTheMappedDesignFace() {
+void WindowTest::fontsAreTheDesignFacesStandIn() {
     FormFixture f;
     const QFontInfo window(f.control("Label3")->font());
     QCOMPARE(window.family(), QStringLiteral("Liberation Sans"));
