@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The program under a real window manager on a private Xvfb: the frame, not
+# just the client area, stands centred once the manager has framed it; the
+# manager offers neither resizing nor maximising, but does offer minimising
+# and closing; Alt+F4 closes the window and the program ends with code 0.
+set -euo pipefail
+vorl=$1
+screen_width=1280
+screen_height=1024
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    # Newest first: the program goes before the server it draws on.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        pid=${pids[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Runs "$@" every 50 ms until it succeeds, for at most 20 s.
+poll() {
+    local deadline=$((SECONDS + 20))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset 3>"$work/display" \
+    </dev/null >/dev/null 2>&1 &
+pids+=($!)
+display_reported() { [ -s "$work/display" ]; }
+poll display_reported || fail "Xvfb did not start"
+export DISPLAY=:$(head -n 1 "$work/display")
+export HOME=$work QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+openbox </dev/null >/dev/null 2>&1 &
+pids+=($!)
+manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+poll manager_running || fail "the window manager did not start"
+
+"$vorl" </dev/null &
+vorl_pid=$!
+pids+=("$vorl_pid")
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vorl$' | head -n 1) || fail "no window appeared"
+
+frame_centred() {
+    local extents left right top bottom x y width height
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,)
+    [ -n "$extents" ] || return 1
+    read -r left right top bottom <<<"$extents"
+    # xwininfo, not xdotool: the latter counts a framed window's offset twice.
+    local info
+    info=$(xwininfo -id "$window")
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    width=$(sed -n 's/.*Width: *//p' <<<"$info")
+    height=$(sed -n 's/.*Height: *//p' <<<"$info")
+    [ "$width" -eq 658 ] && [ "$height" -eq 193 ] || fail "client area is ${width}x${height}"
+    local frame_x=$((x - left)) frame_y=$((y - top))
+    local want_x=$(((screen_width - width - left - right) / 2)) want_y=$(((screen_height - height - top - bottom) / 2))
+    echo "frame at $frame_x,$frame_y; centred is $want_x,$want_y"
+    [ $((frame_x - want_x)) -le 1 ] && [ $((want_x - frame_x)) -le 1 ] &&
+        [ $((frame_y - want_y)) -le 1 ] && [ $((want_y - frame_y)) -le 1 ]
+}
+poll frame_centred >"$work/centring" || fail "frame not centred: $(tail -n 1 "$work/centring")"
+
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+for offered in CLOSE MINIMIZE MOVE; do
+    grep -q "_NET_WM_ACTION_$offered\b" <<<"$actions" || fail "the manager does not offer $offered: $actions"
+done
+for withheld in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+    grep -q "_NET_WM_ACTION_$withheld\b" <<<"$actions" && fail "the manager offers $withheld: $actions"
+done
+
+xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+vorl_ended() { ! kill -0 "$vorl_pid" 2>/dev/null; }
+poll vorl_ended || fail "still running after Alt+F4"
+status=0
+wait "$vorl_pid" || status=$?
+[ "$status" -eq 0 ] || fail "ended with status $status"
+echo "frame centred, no resize or maximise, Alt+F4 ends with code 0"
