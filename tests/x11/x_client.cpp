@@ -76,8 +76,8 @@ std::optional<Window> XClient::waitForWindow(const std::string& name, std::chron
         }
         for (unsigned int i = 0; i < count && !found; ++i) {
             XWindowAttributes attributes{};
-            if (XGetWindowAttributes(display_, children[i], &attributes) != 0 &&
-                attributes.map_state == IsViewable && textProperty(children[i], "WM_NAME") == name) {
+            if (XGetWindowAttributes(display_, children[i], &attributes) != 0 && attributes.map_state == IsViewable &&
+                textProperty(children[i], "WM_NAME") == name) {
                 found = children[i];
             }
         }
@@ -87,44 +87,37 @@ std::optional<Window> XClient::waitForWindow(const std::string& name, std::chron
     return found;
 }
 
-std::optional<std::string> XClient::textProperty(Window window, const char* name) const {
+// A window property's items as Xlib returns them; empty when absent or of
+// another item size.
+template <class Item>
+std::optional<std::vector<Item>> XClient::property(Window window, const char* name, int format) const {
     Atom type = None;
-    int format = 0;
+    int actualFormat = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, window, atom(name), 0, 1 << 16, False, AnyPropertyType, &type, &format, &count,
-                           &after, &data) != Success ||
+    if (XGetWindowProperty(display_, window, atom(name), 0, 1 << 20, False, AnyPropertyType, &type, &actualFormat,
+                           &count, &after, &data) != Success ||
         type == None) {
         return std::nullopt;
     }
-    std::optional<std::string> text;
-    if (format == 8) {
-        text.emplace(reinterpret_cast<const char*>(data), count);
+    std::optional<std::vector<Item>> items;
+    if (actualFormat == format) {
+        const auto* first = reinterpret_cast<const Item*>(data);
+        items.emplace(first, first + count);
     }
     XFree(data);
-    return text;
+    return items;
+}
+
+std::optional<std::string> XClient::textProperty(Window window, const char* name) const {
+    const auto bytes = property<char>(window, name, 8);
+    return bytes ? std::optional<std::string>(std::in_place, bytes->begin(), bytes->end()) : std::nullopt;
 }
 
 std::optional<std::vector<long>> XClient::longsProperty(Window window, const char* name) const {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, window, atom(name), 0, 1 << 20, False, AnyPropertyType, &type, &format, &count,
-                           &after, &data) != Success ||
-        type == None) {
-        return std::nullopt;
-    }
-    std::optional<std::vector<long>> values;
-    if (format == 32) {
-        // Xlib hands format-32 data out as longs, whatever their size.
-        const long* longs = reinterpret_cast<const long*>(data);
-        values.emplace(longs, longs + count);
-    }
-    XFree(data);
-    return values;
+    // Xlib hands format-32 data out as longs, whatever their size.
+    return property<long>(window, name, 32);
 }
 
 XRectangle XClient::geometry(Window window) const {
@@ -217,8 +210,7 @@ void XClient::handlePendingEvents() {
     while (XPending(display_) > 0) {
         XEvent event{};
         XNextEvent(display_, &event);
-        if (event.type == xkbEventBase_ &&
-            reinterpret_cast<const XkbAnyEvent&>(event).xkb_type == XkbBellNotify) {
+        if (event.type == xkbEventBase_ && reinterpret_cast<const XkbAnyEvent&>(event).xkb_type == XkbBellNotify) {
             ++bells_;
         } else if (event.type == SelectionNotify && event.xselection.requestor == requestor_) {
             selectionArrived_ = true;

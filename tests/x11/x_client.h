@@ -48,6 +48,8 @@ public:
 
 private:
     void handlePendingEvents();
+    template <class Item>
+    std::optional<std::vector<Item>> property(Window window, const char* name, int format) const;
 
     Display* display_ = nullptr;
     Window requestor_ = 0;  // receives the clipboard's text
