@@ -16,8 +16,8 @@ TApplication::~TApplication() {
 }
 
 int TApplication::Run() {
-    if (mainForm_ != nullptr) {
-        mainForm_->show();
+    if (!forms_.empty()) {
+        forms_.front()->show();
     }
     return exec();
 }

@@ -17,15 +17,11 @@ public:
     Form* CreateForm() {
         auto* form = new Form();
         forms_.emplace_back(form);
-        if (mainForm_ == nullptr) {
-            mainForm_ = form;
-        }
         return form;
     }
 
     int Run();
 
 private:
-    std::vector<std::unique_ptr<QWidget>> forms_;
-    QWidget* mainForm_ = nullptr;
+    std::vector<std::unique_ptr<QWidget>> forms_;  // the first is the main window
 };

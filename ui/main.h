@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "TCheckBox.h"
 #include "TForm.h"
 #include "TGroupBox.h"
@@ -42,3 +44,6 @@ public:
     void Cb1Click(QObject* Sender);
     void EdtValueChange(QObject* Sender);
 };
+
+// The boxes by number: Cb1 first, Cb16 last.
+std::array<TCheckBox*, 16> boxesOf(const TMainForm& form);

@@ -140,8 +140,9 @@ int tabOrderOf(TGroupBox* TMainForm::*member) {
 // and which bit each one is; the field is named by the label beside it.
 void describeForAssistiveTools(TMainForm& form) {
     form.Label3->setBuddy(form.EdtValue);
+    const auto boxes = boxesOf(form);
     for (const vorl::BitSlot& slot : vorl::kBitTable) {
-        auto* box = form.findChild<TCheckBox*>(QStringLiteral("Cb%1").arg(slot.box));
+        TCheckBox* box = boxes.at(static_cast<std::size_t>(slot.box - 1));
         box->setAccessibleName(QStringLiteral("Switch %1").arg(slot.position));
         box->setAccessibleDescription(QStringLiteral("Bit %1").arg(slot.bit));
     }

@@ -8,50 +8,23 @@ vorl=$1
 screen_width=1280
 screen_height=1024
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    # Newest first: the program goes before the server it draws on.
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        pid=${pids[i]}
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-# Runs "$@" every 50 ms until it succeeds, for at most 20 s.
-poll() {
-    local deadline=$((SECONDS + 20))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-
-Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset 3>"$work/display" \
-    </dev/null >/dev/null 2>&1 &
-pids+=($!)
-display_reported() { [ -s "$work/display" ]; }
-poll display_reported || fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/display")
-export HOME=$work QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+. "$(dirname "$0")/../../scripts/lib/private_display.sh"
+start_private_display "${screen_width}x${screen_height}" || fail "no display"
+export HOME=$private_work
 
 openbox </dev/null >/dev/null 2>&1 &
-pids+=($!)
+background_pids+=($!)
 manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 poll manager_running || fail "the window manager did not start"
 
 "$vorl" </dev/null &
 vorl_pid=$!
-pids+=("$vorl_pid")
+background_pids+=("$vorl_pid")
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vorl$' | head -n 1) || fail "no window appeared"
 
 frame_centred() {
@@ -73,7 +46,7 @@ frame_centred() {
     [ $((frame_x - want_x)) -le 1 ] && [ $((want_x - frame_x)) -le 1 ] &&
         [ $((frame_y - want_y)) -le 1 ] && [ $((want_y - frame_y)) -le 1 ]
 }
-poll frame_centred >"$work/centring" || fail "frame not centred: $(tail -n 1 "$work/centring")"
+poll frame_centred >"$private_work/centring" || fail "frame not centred: $(tail -n 1 "$private_work/centring")"
 
 actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 for offered in CLOSE MINIMIZE MOVE; do
