@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 // A top-level window of fixed size with a system menu, minimise and close, and
@@ -12,11 +13,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
-    void centreOnScreen();
+    void centreOnScreen(const QMargins& frame);
+    void centreOnceFramed();
 
     bool placed_ = false;
-    bool framed_ = false;
+    QTimer frameWatch_;
+    int frameChecksLeft_ = 0;
 };

@@ -30,6 +30,8 @@ poll() {
 # and points DISPLAY, and Qt, at it.
 start_private_display() {
     local size=${1:-1280x1024}
+    # Made before Xvfb starts, so that polling never reads a missing file.
+    : >"$private_work/display"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$private_work/display" \
         </dev/null >/dev/null 2>&1 &
     background_pids+=($!)

@@ -19,7 +19,8 @@ export HOME=$private_work
 
 openbox </dev/null >/dev/null 2>&1 &
 background_pids+=($!)
-manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# As on a desktop, the manager is up, and says what it supports, before the program starts.
+manager_running() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS; }
 poll manager_running || fail "the window manager did not start"
 
 "$vorl" </dev/null &
