@@ -10,10 +10,6 @@ namespace vorl::ui {
 // same on every machine, and start-up skips fontconfig's fallback search.
 inline constexpr const char* kWindowFamily = "Liberation Sans";
 
-// Each display glyph stands in a cell of this width, so that glyph k of a
-// picture lies under box k whatever the face's advance widths are.
-inline constexpr int kDisplayCellWidth = 16;
-
 QFont windowFont();   // characters 11 pixels high
 QFont displayFont();  // characters 67 pixels high, bold
 

@@ -7,6 +7,7 @@
 #include "TGroupBox.h"
 #include "TLabel.h"
 #include "TSpinEdit.h"
+#include "TSwitchDisplay.h"
 
 // The program's one window. Its controls are created from the layout table
 // and owned by the window; the two handlers hand the work to the address core.
@@ -17,7 +18,7 @@ public:
     TSpinEdit* EdtValue = nullptr;
     TLabel* Label3 = nullptr;
     TGroupBox* GroupBox1 = nullptr;
-    TLabel* LbDisp1 = nullptr;
+    TSwitchDisplay* LbDisp1 = nullptr;
     TCheckBox* Cb1 = nullptr;
     TCheckBox* Cb2 = nullptr;
     TCheckBox* Cb3 = nullptr;
@@ -29,7 +30,7 @@ public:
     TLabel* Label2 = nullptr;
     TLabel* Label4 = nullptr;
     TGroupBox* GroupBox2 = nullptr;
-    TLabel* LbDisp2 = nullptr;
+    TSwitchDisplay* LbDisp2 = nullptr;
     TLabel* Label6 = nullptr;
     TLabel* Label7 = nullptr;
     TCheckBox* Cb9 = nullptr;

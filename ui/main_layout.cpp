@@ -1,171 +1,145 @@
 #include "main_layout.h"
 
-#include <algorithm>
+#include <QPoint>
+#include <QSize>
+#include <functional>
 #include <string_view>
-#include <utility>
-#include <variant>
 #include <vector>
 
-#include "bit_table.h"
+#include "assistive_description.h"
 #include "fonts.h"
 #include "glyphs.h"
 #include "main.h"
 
 namespace {
 
-using Control =
-    std::variant<TSpinEdit * TMainForm::*, TLabel * TMainForm::*, TGroupBox * TMainForm::*, TCheckBox * TMainForm::*>;
-using Event = std::variant<std::monostate, decltype(&TSpinEdit::OnChange), decltype(&TCheckBox::OnClick)>;
-using Handler = void (TMainForm::*)(QObject*);
+constexpr const char* kWindow = "MainForm";
 
-constexpr int kNoTabStop = -1;
-constexpr std::string_view kNoCaption;
-constexpr std::string_view kDisplayCaption = vorl::kDesignDisplayCaption;
+// The member of TMainForm that a row fills; the member's type is the class
+// of control the row creates.
+struct Member {
+    template <class Control>
+    Member(Control*& member)
+        : create([&member](QWidget* parent) -> QWidget* {
+              member = new Control(parent);
+              return member;
+          }) {}
 
-enum class Face { Window, Display };
+    std::function<QWidget*(QWidget* parent)> create;
+};
 
 struct ControlRow {
-    Control control;
-    const char* name;
-    TGroupBox* TMainForm::*parent;  // null: the window itself
-    QRect bounds;                   // within the parent
+    Member member;
+    const char* name;    // the Qt object name, spelled as the member
+    const char* parent;  // an earlier row's name, or "MainForm" for the window itself
+    QPoint place;        // left and top within the parent's client area
+    QSize size;          // empty: the control sizes itself to its caption
     std::string_view caption;
-    int tabOrder;  // within the parent
-    Face face;
-    Event event;
-    Handler handler;
 };
 
-struct FormRow {
-    const char* caption;
-    QSize clientSize;
-};
-
-const FormRow kForm{"Vorl", {658, 193}};
-
-// In creation order: later controls lie on top, so the boxes stand over the
-// top of the displays they share a frame with.
-const ControlRow kControls[] = {
-    // clang-format off
-    {&TMainForm::Label3,    "Label3",    nullptr,              {24, 32, 41, 13},    "Address:",      kNoTabStop, Face::Window,  {}, nullptr},
-    {&TMainForm::EdtValue,  "EdtValue",  nullptr,              {72, 24, 73, 22},    kNoCaption,      0,          Face::Window,  &TSpinEdit::OnChange, &TMainForm::EdtValueChange},
-    {&TMainForm::GroupBox1, "GroupBox1", nullptr,              {16, 64, 305, 113},  "Config1:",      1,          Face::Window,  {}, nullptr},
-    {&TMainForm::LbDisp1,   "LbDisp1",   &TMainForm::GroupBox1, {31, 25, 241, 80},  kDisplayCaption, kNoTabStop, Face::Display, {}, nullptr},
-    {&TMainForm::Label2,    "Label2",    &TMainForm::GroupBox1, {16, 26, 6, 13},    "1",             kNoTabStop, Face::Window,  {}, nullptr},
-    {&TMainForm::Label4,    "Label4",    &TMainForm::GroupBox1, {280, 26, 6, 13},   "2",             kNoTabStop, Face::Window,  {}, nullptr},
-    {&TMainForm::Cb1,       "Cb1",       &TMainForm::GroupBox1, {33, 24, 17, 17},   kNoCaption,      0,          Face::Window,  &TCheckBox::OnClick, &TMainForm::Cb1Click},
-    {&TMainForm::Cb2,       "Cb2",       &TMainForm::GroupBox1, {65, 24, 17, 17},   kNoCaption,      1,          Face::Window,  &TCheckBox::OnClick, &TMainForm::Cb1Click},
-    {&TMainForm::Cb3,       "Cb3",       &TMainForm::GroupBox1, {96, 24, 17, 17},   kNoCaption,      2,          Face::Window,  &TCheckBox::OnClick, &TMainForm::Cb1Click},
-    {&TMainForm::Cb4,       "Cb4",       &TMainForm::GroupBox1, {128, 24, 17, 17},  kNoCaption,      3,          Face::Window,  &TCheckBox::OnClick, &TMainForm::Cb1Click},
-    {&TMainForm::Cb5,       "Cb5",       &TMainForm::GroupBox1, {160, 24, 17, 17},  kNoCaption,      4,          Face::Window,  &TCheckBox::OnClick, &TMainForm::Cb1Click},
-    {&TMainForm::Cb6,       "Cb6",       &TMainForm::GroupBox1, {192, 24, 17, 17},  kNoCaption,      5,          Face::Window,  &TCheckBox::OnClick, &TMainForm::Cb1Click},
-    {&TMainForm::Cb7,       "Cb7",       &TMainForm::GroupBox1, {224, 24, 17, 17},  kNoCaption,      6,          Face::Window,  &TCheckBox::OnClick, &TMainForm::Cb1Click},
-    {&TMainForm::Cb8,       "Cb8",       &TMainForm::GroupBox1, {256, 24, 17, 17},  kNoCaption,      7,          Face::Window,  &TCheckBox::OnClick, &TMainForm::Cb1Click},
-    {&TMainForm::GroupBox2, "GroupBox2", nullptr,              {336, 64, 305, 113}, "Config2:",      2,          Face::Window,  {}, nullptr},
-    {&TMainForm::LbDisp2,   "LbDisp2",   &TMainForm::GroupBox2, {31, 25, 241, 80},  kDisplayCaption, kNoTabStop, Face::Display, {}, nullptr},
-    {&TMainForm::Label6,    "Label6",    &TMainForm::GroupBox2, {16, 26, 6, 13},    "1",             kNoTabStop, Face::Window,  {}, nullptr},
-    {&TMainForm::Label7,    "Label7",    &TMainForm::GroupBox2, {280, 26, 6, 13},   "2",             kNoTabStop, Face::Window,  {}, nullptr},
-    {&TMainForm::Cb9,       "Cb9",       &TMainForm::GroupBox2, {33, 24, 17, 17},   kNoCaption,      0,          Face::Window,  &TCheckBox::OnClick, &TMainForm::Cb1Click},
-    {&TMainForm::Cb10,      "Cb10",      &TMainForm::GroupBox2, {65, 24, 17, 17},   kNoCaption,      1,          Face::Window,  &TCheckBox::OnClick, &TMainForm::Cb1Click},
-    {&TMainForm::Cb11,      "Cb11",      &TMainForm::GroupBox2, {96, 24, 17, 17},   kNoCaption,      2,          Face::Window,  &TCheckBox::OnClick, &TMainForm::Cb1Click},
-    {&TMainForm::Cb12,      "Cb12",      &TMainForm::GroupBox2, {128, 24, 17, 17},  kNoCaption,      3,          Face::Window,  &TCheckBox::OnClick, &TMainForm::Cb1Click},
-    {&TMainForm::Cb13,      "Cb13",      &TMainForm::GroupBox2, {160, 24, 17, 17},  kNoCaption,      4,          Face::Window,  &TCheckBox::OnClick, &TMainForm::Cb1Click},
-    {&TMainForm::Cb14,      "Cb14",      &TMainForm::GroupBox2, {192, 24, 17, 17},  kNoCaption,      5,          Face::Window,  &TCheckBox::OnClick, &TMainForm::Cb1Click},
-    {&TMainForm::Cb15,      "Cb15",      &TMainForm::GroupBox2, {224, 24, 17, 17},  kNoCaption,      6,          Face::Window,  &TCheckBox::OnClick, &TMainForm::Cb1Click},
-    {&TMainForm::Cb16,      "Cb16",      &TMainForm::GroupBox2, {256, 24, 17, 17},  kNoCaption,      7,          Face::Window,  &TCheckBox::OnClick, &TMainForm::Cb1Click},
-    // clang-format on
-};
-
-template <class... Visitors>
-struct Overloaded : Visitors... {
-    using Visitors::operator()...;
-};
-template <class... Visitors>
-Overloaded(Visitors...) -> Overloaded<Visitors...>;
-
-QWidget* createControl(TMainForm& form, const ControlRow& row) {
-    QWidget* parent = row.parent != nullptr ? static_cast<QWidget*>(form.*row.parent) : &form;
-    return std::visit(
-        [&](auto member) -> QWidget* {
-            using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(form.*member)>>;
-            auto* widget = new Widget(parent);
-            form.*member = widget;
-            widget->setObjectName(QString::fromLatin1(row.name));
-            widget->setGeometry(row.bounds);
-            if constexpr (std::is_same_v<Widget, TLabel>) {
-                if (row.face == Face::Display) {
-                    widget->setFont(vorl::ui::displayFont());
-                    widget->setCharacterCell(vorl::ui::kDisplayCellWidth);
-                }
-            }
-            if constexpr (requires { widget->setCaption(QString()); }) {
-                widget->setCaption(QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size())));
-            }
-            return widget;
-        },
-        row.control);
+// Adding a control takes a member in TMainForm (main.h), a row here, and the
+// control in the tests' own statement of the window's geometry
+// (tests/ui/tst_window.cpp, tests/x11/window_layout.h), which checks that the
+// row says what was meant.
+//
+// Every number in a row is used: place for all, size for the controls of
+// fixed size. Rows are in creation order, so a later row lies on top of an
+// earlier one where they overlap (the boxes over the top of their display),
+// and the Tab key visits the controls that take the focus in row order.
+std::vector<ControlRow> controlsOf(TMainForm& form) {
+    const char* const window = kWindow;
+    const std::string_view noCaption;
+    const std::string_view designPicture = vorl::kDesignDisplayCaption;
+    const QSize sizesItself;
+    const QSize box(17, 17);
+    return {
+        // clang-format off
+        // member        name         parent       place       size           caption
+        {form.Label3,    "Label3",    window,      {24, 32},   sizesItself,   "Address:"},
+        {form.EdtValue,  "EdtValue",  window,      {72, 24},   {73, 22},      noCaption},
+        {form.GroupBox1, "GroupBox1", window,      {16, 64},   {305, 113},    "Config1:"},
+        {form.LbDisp1,   "LbDisp1",   "GroupBox1", {31, 25},   sizesItself,   designPicture},
+        {form.Label2,    "Label2",    "GroupBox1", {16, 26},   sizesItself,   "1"},
+        {form.Label4,    "Label4",    "GroupBox1", {280, 26},  sizesItself,   "2"},
+        {form.Cb1,       "Cb1",       "GroupBox1", {33, 24},   box,           noCaption},
+        {form.Cb2,       "Cb2",       "GroupBox1", {65, 24},   box,           noCaption},
+        {form.Cb3,       "Cb3",       "GroupBox1", {96, 24},   box,           noCaption},
+        {form.Cb4,       "Cb4",       "GroupBox1", {128, 24},  box,           noCaption},
+        {form.Cb5,       "Cb5",       "GroupBox1", {160, 24},  box,           noCaption},
+        {form.Cb6,       "Cb6",       "GroupBox1", {192, 24},  box,           noCaption},
+        {form.Cb7,       "Cb7",       "GroupBox1", {224, 24},  box,           noCaption},
+        {form.Cb8,       "Cb8",       "GroupBox1", {256, 24},  box,           noCaption},
+        {form.GroupBox2, "GroupBox2", window,      {336, 64},  {305, 113},    "Config2:"},
+        {form.LbDisp2,   "LbDisp2",   "GroupBox2", {31, 25},   sizesItself,   designPicture},
+        {form.Label6,    "Label6",    "GroupBox2", {16, 26},   sizesItself,   "1"},
+        {form.Label7,    "Label7",    "GroupBox2", {280, 26},  sizesItself,   "2"},
+        {form.Cb9,       "Cb9",       "GroupBox2", {33, 24},   box,           noCaption},
+        {form.Cb10,      "Cb10",      "GroupBox2", {65, 24},   box,           noCaption},
+        {form.Cb11,      "Cb11",      "GroupBox2", {96, 24},   box,           noCaption},
+        {form.Cb12,      "Cb12",      "GroupBox2", {128, 24},  box,           noCaption},
+        {form.Cb13,      "Cb13",      "GroupBox2", {160, 24},  box,           noCaption},
+        {form.Cb14,      "Cb14",      "GroupBox2", {192, 24},  box,           noCaption},
+        {form.Cb15,      "Cb15",      "GroupBox2", {224, 24},  box,           noCaption},
+        {form.Cb16,      "Cb16",      "GroupBox2", {256, 24},  box,           noCaption},
+        // clang-format on
+    };
 }
 
-void wire(TMainForm& form, QWidget* widget, const ControlRow& row) {
-    std::visit(Overloaded{[](std::monostate) {},
-                          [&](auto signal) {
-                              using Sender = typename QtPrivate::FunctionPointer<decltype(signal)>::Object;
-                              auto* sender = static_cast<Sender*>(widget);
-                              const Handler handler = row.handler;
-                              QObject::connect(sender, signal, &form,
-                                               [&form, sender, handler] { (form.*handler)(sender); });
-                          }},
-               row.event);
-}
-
-// Tab order is given per parent, as the layout states it; the window's chain
-// runs through the parents in their own order.
-void chainTabOrder(std::vector<std::pair<std::pair<int, int>, QWidget*>> stops) {
-    std::sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
+void setCaption(QWidget* control, std::string_view caption) {
+    const QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    if (auto* label = dynamic_cast<TLabel*>(control)) {
+        label->setCaption(text);
+    } else if (auto* frame = dynamic_cast<TGroupBox*>(control)) {
+        frame->setCaption(text);
     }
 }
 
-int tabOrderOf(TGroupBox* TMainForm::*member) {
-    for (const ControlRow& row : kControls) {
-        if (const auto* control = std::get_if<TGroupBox * TMainForm::*>(&row.control); control && *control == member) {
-            return row.tabOrder;
+QWidget* create(TMainForm& form, const ControlRow& row) {
+    QWidget* parent =
+        std::string_view(row.parent) == kWindow ? &form : form.findChild<QWidget*>(QLatin1String(row.parent));
+    QWidget* control = row.member.create(parent);
+    control->setObjectName(QLatin1String(row.name));
+    control->move(row.place);
+    if (!row.size.isEmpty()) {
+        control->resize(row.size);
+    }
+    setCaption(control, row.caption);
+    return control;
+}
+
+void wireHandlers(TMainForm& form) {
+    QObject::connect(form.EdtValue, &TSpinEdit::OnChange, &form, [&form] { form.EdtValueChange(form.EdtValue); });
+    for (TCheckBox* box : boxesOf(form)) {
+        QObject::connect(box, &TCheckBox::OnClick, &form, [&form, box] { form.Cb1Click(box); });
+    }
+}
+
+void chainTabOrder(const std::vector<QWidget*>& controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (control->focusPolicy() == Qt::NoFocus) {
+            continue;
         }
-    }
-    return kNoTabStop;
-}
-
-// The boxes have no caption, yet assistive tools must still say which switch
-// and which bit each one is; the field is named by the label beside it.
-void describeForAssistiveTools(TMainForm& form) {
-    form.Label3->setBuddy(form.EdtValue);
-    const auto boxes = boxesOf(form);
-    for (const vorl::BitSlot& slot : vorl::kBitTable) {
-        TCheckBox* box = boxes.at(static_cast<std::size_t>(slot.box - 1));
-        box->setAccessibleName(QStringLiteral("Switch %1").arg(slot.position));
-        box->setAccessibleDescription(QStringLiteral("Bit %1").arg(slot.bit));
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, control);
+        }
+        previous = control;
     }
 }
 
 }  // namespace
 
 void buildMainForm(TMainForm& form) {
-    form.setObjectName(QStringLiteral("MainForm"));
-    form.setWindowTitle(QString::fromLatin1(kForm.caption));
-    form.setClientSize(kForm.clientSize.width(), kForm.clientSize.height());
+    form.setObjectName(QLatin1String(kWindow));
+    form.setWindowTitle(QStringLiteral("Vorl"));
+    form.setClientSize(658, 193);
     form.setFont(vorl::ui::windowFont());
 
-    std::vector<std::pair<std::pair<int, int>, QWidget*>> tabStops;
-    for (const ControlRow& row : kControls) {
-        QWidget* widget = createControl(form, row);
-        wire(form, widget, row);
-        if (row.tabOrder != kNoTabStop && widget->focusPolicy() != Qt::NoFocus) {
-            const auto key =
-                row.parent == nullptr ? std::pair{row.tabOrder, -1} : std::pair{tabOrderOf(row.parent), row.tabOrder};
-            tabStops.emplace_back(key, widget);
-        }
+    std::vector<QWidget*> created;
+    for (const ControlRow& row : controlsOf(form)) {
+        created.push_back(create(form, row));
     }
-    chainTabOrder(std::move(tabStops));
+    chainTabOrder(created);
+    wireHandlers(form);
     describeForAssistiveTools(form);
 }

@@ -98,8 +98,8 @@ void WindowTest::startsAtZeroWithTheDesignPicture() {
     for (int bank : {1, 2}) {
         // Fifteen characters: no handler has rewritten the design caption.
         QCOMPARE(f.display(bank), QStringLiteral(": : : : : : : :"));
-        const int width = f.control(bank == 1 ? "LbDisp1" : "LbDisp2")->width();
-        QVERIFY2(width == 240 || width == 241, qPrintable(QString::number(width)));
+        // Fifteen characters in cells of 16 pixels.
+        QCOMPARE(f.control(bank == 1 ? "LbDisp1" : "LbDisp2")->width(), 240);
     }
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "TLabel.h"
+#include "controls.h"
+
+// The large picture of one bank's switches, in its own bold face. Every
+// character stands centred in a cell of fixed width, so glyph k of the
+// picture lies under box k whatever the face's advance widths are.
+class TSwitchDisplay : public TLabel, public vorl::SwitchDisplay {
+public:
+    static constexpr int kCellWidth = 16;
+
+    explicit TSwitchDisplay(QWidget* parent = nullptr);
+
+    // Every change of the picture passes through here, the design caption too.
+    void setCaption(const QString& caption) override;
+    void setCaption(const std::string& caption) override;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
