@@ -22,6 +22,9 @@ public:
     bool beat(Millis now, bool pointerOver);
     // Returns whether the release takes a step.
     bool release(bool pointerOver);
+    // The press ended without a release on the button (the grab was lost, the
+    // window went away, the focus left): the hold ends and takes no step.
+    void cancel() { nextBeat_.reset(); }
 
     bool isHeld() const { return nextBeat_.has_value(); }
     std::optional<Millis> nextBeat() const { return nextBeat_; }

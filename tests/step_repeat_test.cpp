@@ -79,5 +79,19 @@ TEST(StepRepeat, SchedulesTheNextBeatAndNothingWhenReleased) {
     EXPECT_FALSE(repeat.beat(1500, true));
 }
 
+TEST(StepRepeat, CancelEndsTheHoldWithoutAnotherStep) {
+    StepRepeat repeat;
+    repeat.press(0);
+    EXPECT_TRUE(repeat.beat(400, true));
+    repeat.cancel();
+    EXPECT_FALSE(repeat.isHeld());
+    EXPECT_FALSE(repeat.beat(500, true));
+    EXPECT_FALSE(repeat.release(true));
+    // A new press starts the rhythm afresh.
+    repeat.press(1000);
+    EXPECT_FALSE(repeat.beat(1399, true));
+    EXPECT_TRUE(repeat.beat(1400, true));
+}
+
 }  // namespace
 }  // namespace vorl

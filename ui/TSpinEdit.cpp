@@ -142,6 +142,10 @@ void TSpinEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+    // A hold belongs to the focused field; whatever took the focus (a popup,
+    // another control, another program) also took the release.
+    upButton_->cancelHold();
+    downButton_->cancelHold();
     QPlainTextEdit::focusOutEvent(event);
     if (movesBetweenControls(event->reason())) {
         vorl::limitFieldOnLeave(*this);

@@ -20,6 +20,28 @@ StepButton::StepButton(Direction direction, QWidget* parent) : QWidget(parent), 
     clock_.start();
 }
 
+void StepButton::cancelHold() {
+    beatTimer_.stop();
+    repeat_.cancel();
+    pointerOver_ = false;
+    update();
+}
+
+bool StepButton::event(QEvent* event) {
+    switch (event->type()) {
+        // Each of these can swallow the release, and a hold left running
+        // would keep stepping with no button held.
+        case QEvent::UngrabMouse:
+        case QEvent::WindowDeactivate:
+        case QEvent::Hide:
+            cancelHold();
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
 void StepButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionButton option;

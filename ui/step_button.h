@@ -18,11 +18,15 @@ public:
 
     Direction direction() const { return direction_; }
 
+    // Ends a hold whose release will not come to this button: no further step.
+    void cancelHold();
+
 signals:
     void pressed();
     void stepped();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,5 +1,7 @@
+#include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 
 #include "form_fixture.h"
 #include "step_button.h"
@@ -14,6 +16,8 @@ private slots:
     void arrowKeysStepWithoutWrapping_data();
     void arrowKeysStepWithoutWrapping();
     void stepButtonsStepOnReleaseOverThem();
+    void holdEndsWhenThePressEndsElsewhere_data();
+    void holdEndsWhenThePressEndsElsewhere();
     void stepButtonPressTakesTheFocusAndSelects();
     void leavingForAControlLimitsTheValue();
     void switchingProgramsKeepsValueAndSelection();
@@ -156,6 +160,69 @@ void FieldTest::stepButtonsStepOnReleaseOverThem() {
     QVERIFY2(released > held, qPrintable(f.fieldText()));
     QTest::qWait(300);
     QCOMPARE(f.fieldText().toInt(), released);
+}
+
+// Ways a press on a step button can end without its release reaching the button.
+enum class PressEnd { GrabLost, PopupTakesMouse, WindowHidden, WindowDeactivated, FocusLeavesField };
+
+void FieldTest::holdEndsWhenThePressEndsElsewhere_data() {
+    QTest::addColumn<PressEnd>("end");
+    QTest::newRow("mouse grab lost") << PressEnd::GrabLost;
+    QTest::newRow("context menu opened from the keyboard") << PressEnd::PopupTakesMouse;
+    QTest::newRow("window hidden") << PressEnd::WindowHidden;
+    QTest::newRow("another window activated") << PressEnd::WindowDeactivated;
+    QTest::newRow("focus tabbed out of the field") << PressEnd::FocusLeavesField;
+}
+
+void FieldTest::holdEndsWhenThePressEndsElsewhere() {
+    QFETCH(PressEnd, end);
+    FormFixture f;
+    f.typeIntoField(QStringLiteral("100"));
+    StepButton* up = stepButton(f.field(), StepButton::Direction::Up);
+    QTest::mousePress(up, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(f.fieldText() != QStringLiteral("100"), 5000);
+
+    std::unique_ptr<OtherWindow> other;
+    switch (end) {
+        case PressEnd::GrabLost: {
+            QEvent ungrab(QEvent::UngrabMouse);
+            QApplication::sendEvent(up, &ungrab);
+            break;
+        }
+        case PressEnd::PopupTakesMouse: {
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2), f.field()->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(f.field(), &menuKey);
+            QVERIFY(QApplication::activePopupWidget() != nullptr);
+            break;
+        }
+        case PressEnd::WindowHidden:
+            f.form->hide();
+            break;
+        case PressEnd::WindowDeactivated:
+            other = std::make_unique<OtherWindow>();
+            break;
+        case PressEnd::FocusLeavesField:
+            QTest::keyClick(f.field(), Qt::Key_Tab);
+            break;
+    }
+    const QString stopped = f.fieldText();
+    // Well past the next beats of a hold left running.
+    QTest::qWait(3 * vorl::StepRepeat::kInterval);
+    QCOMPARE(f.fieldText(), stopped);
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+    other.reset();
+    f.form->show();
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    // A release that does come after all takes no step either.
+    QTest::mouseRelease(up, Qt::LeftButton);
+    QTest::qWait(2 * vorl::StepRepeat::kInterval);
+    QCOMPARE(f.fieldText(), stopped);
+
+    QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(f.fieldText().toInt(), stopped.toInt() + 1);
 }
 
 void FieldTest::stepButtonPressTakesTheFocusAndSelects() {

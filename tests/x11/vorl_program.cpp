@@ -44,6 +44,15 @@ bool VorlProgram::click(int x, int y) {
                     "click", "1"});
 }
 
+bool VorlProgram::press(int x, int y) {
+    return xdotool({"mousemove", std::to_string(geometry_.x + x), std::to_string(geometry_.y + y),
+                    "mousedown", "1"});
+}
+
+bool VorlProgram::release() {
+    return xdotool({"mouseup", "1"});
+}
+
 bool VorlProgram::type(const std::string& text) {
     return xdotool({"type", text});
 }

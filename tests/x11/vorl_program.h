@@ -25,6 +25,9 @@ public:
 
     // Positions are in the window's client pixels.
     bool click(int x, int y);
+    // The left button goes down here and stays down until release().
+    bool press(int x, int y);
+    bool release();
     bool type(const std::string& text);
     bool keys(const std::string& names);  // xdotool key names, e.g. "ctrl+a"
 

@@ -4,9 +4,11 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -209,6 +211,22 @@ TEST_F(VorlWindowTest, StepButtonsCountWithinTheRange) {
         ASSERT_TRUE(program_->click(kStepButtonX, step.y));
         EXPECT_EQ(fieldTextAfterFocusing(), step.field);
     }
+}
+
+TEST_F(VorlWindowTest, HeldStepButtonStopsWhenTheContextMenuTakesItsRelease) {
+    ASSERT_TRUE(program_->type("100"));
+    ASSERT_TRUE(program_->press(kStepButtonX, kUpButtonY));
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    ASSERT_TRUE(program_->keys("Menu"));
+    ASSERT_TRUE(program_->release());
+    ASSERT_TRUE(program_->keys("Escape"));
+    const std::optional<std::string> stopped = program_->fieldText();
+    // A field still stepping loses the select-all before the copy.
+    ASSERT_TRUE(stopped) << "no copy of the field's text";
+    EXPECT_GT(std::stoi(*stopped), 100) << "the hold never repeated";
+    // A hold left running would step ten times a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(program_->fieldText(), stopped);
 }
 
 TEST_F(VorlWindowTest, EnterRingsTheBellOnceAndChangesNothing) {
