@@ -55,11 +55,11 @@ void writeBoxesSum(AddressControls& controls) {
 
 }  // namespace
 
-void EdtValueChange(AddressControls& controls) {
+void fieldTextChanged(AddressControls& controls) {
     showPattern(controls, lowBits(fieldValue(controls.field)));
 }
 
-void Cb1Click(AddressControls& controls) {
+void boxToggled(AddressControls& controls) {
     writeBoxesSum(controls);
 }
 

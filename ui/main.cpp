@@ -26,10 +26,10 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
 
 void TMainForm::Cb1Click(QObject*) {
     vorl::AddressControls controls = controlsOf(*this);
-    vorl::Cb1Click(controls);
+    vorl::boxToggled(controls);
 }
 
 void TMainForm::EdtValueChange(QObject*) {
     vorl::AddressControls controls = controlsOf(*this);
-    vorl::EdtValueChange(controls);
+    vorl::fieldTextChanged(controls);
 }

@@ -46,7 +46,7 @@ public:
 // index n - 1) and two displays, wired like the real form.
 struct FakeForm {
     FakeForm() {
-        field.onChange = [this] { EdtValueChange(controls); };
+        field.onChange = [this] { fieldTextChanged(controls); };
     }
 
     // The user's edit of the field: the text changes, then the handler runs.
@@ -58,7 +58,7 @@ struct FakeForm {
     // The user's click on box n: it toggles, then the shared handler runs.
     void clickBox(int n) {
         boxes.at(n - 1).ticked = !boxes.at(n - 1).ticked;
-        Cb1Click(controls);
+        boxToggled(controls);
     }
     std::vector<int> tickedBoxes() const {
         std::vector<int> ticked;
