@@ -21,10 +21,11 @@ bool writeFieldValue(AddressField& field, std::int64_t n) {
     return true;
 }
 
-void stepFieldValue(AddressField& field, int direction) {
+void stepFieldValue(AddressField& field, StepDirection direction) {
+    const std::int64_t step = direction == StepDirection::Up ? kIncrement : -kIncrement;
     // Formed in 64 bits: the largest 32-bit value plus one must still read as
     // "above the range", not wrap round to the bottom of it.
-    writeFieldValue(field, std::int64_t{fieldValue(field)} + std::int64_t{direction} * kIncrement);
+    writeFieldValue(field, std::int64_t{fieldValue(field)} + step);
 }
 
 void limitFieldOnLeave(AddressField& field) {

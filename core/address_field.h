@@ -14,8 +14,9 @@ std::int32_t fieldValue(const AddressField& field);
 // text only when that differs. Returns whether the text was replaced.
 bool writeFieldValue(AddressField& field, std::int64_t n);
 
-// The step buttons and the Up and Down keys; direction is +1 or -1.
-void stepFieldValue(AddressField& field, int direction);
+// The step buttons and the Up and Down keys.
+enum class StepDirection { Up, Down };
+void stepFieldValue(AddressField& field, StepDirection direction);
 
 // Leaving the field for another control pulls an out-of-range value into range.
 void limitFieldOnLeave(AddressField& field);

@@ -150,10 +150,10 @@ TEST(AddressSync, RandomSequencesKeepFieldBoxesAndDisplaysInLine) {
                     break;
                 }
                 case 3: {
-                    const int direction = generator.pick(2) == 0 ? -1 : 1;
-                    did = direction > 0 ? "up" : "down";
-                    stepFieldValue(form.field, direction);
-                    model.write(model.value + direction);
+                    const bool up = generator.pick(2) != 0;
+                    did = up ? "up" : "down";
+                    stepFieldValue(form.field, up ? StepDirection::Up : StepDirection::Down);
+                    model.write(model.value + (up ? 1 : -1));
                     break;
                 }
                 default:

@@ -51,9 +51,8 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     connect(this, &QPlainTextEdit::textChanged, this, &TSpinEdit::noteTextChange);
 
     for (StepButton* button : {upButton_, downButton_}) {
-        const int direction = button->direction() == StepButton::Direction::Up ? +1 : -1;
         connect(button, &StepButton::pressed, this, &TSpinEdit::takeFocusForButton);
-        connect(button, &StepButton::stepped, this, [this, direction] { step(direction); });
+        connect(button, &StepButton::stepped, this, [this, button] { step(button->direction()); });
     }
 }
 
@@ -85,13 +84,15 @@ void TSpinEdit::noteTextChange() {
     emit OnChange();
 }
 
-void TSpinEdit::step(int direction) {
+void TSpinEdit::step(vorl::StepDirection direction) {
     vorl::stepFieldValue(*this, direction);
 }
 
 void TSpinEdit::takeFocusForButton() {
+    // A press of the mouse brings the focus in from another control, and
+    // selects, as a click on any other control would.
     if (!hasFocus()) {
-        setFocus(Qt::OtherFocusReason);
+        setFocus(Qt::MouseFocusReason);
     }
 }
 
@@ -105,23 +106,21 @@ bool TSpinEdit::accepts(const QString& typed) const {
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Up:
-            step(+1);
+            step(vorl::StepDirection::Up);
             return;
         case Qt::Key_Down:
-            step(-1);
+            step(vorl::StepDirection::Down);
             return;
         case Qt::Key_Return:
-        case Qt::Key_Enter: {
-            // Enter types a carriage return, which is refused; Ctrl+Enter
-            // types a line feed, which breaks the line.
-            const bool lineFeed = event->modifiers().testFlag(Qt::ControlModifier);
-            if (!accepts(lineFeed ? QStringLiteral("\n") : QStringLiteral("\r"))) {
+        case Qt::Key_Enter:
+            // Enter cannot form a number and is refused; Ctrl+Enter breaks the
+            // line, as in any multi-line edit.
+            if (event->modifiers().testFlag(Qt::ControlModifier)) {
+                insertPlainText(QStringLiteral("\n"));
+            } else {
                 beep_();
-                return;
             }
-            insertPlainText(QStringLiteral("\n"));
             return;
-        }
         default:
             break;
     }
@@ -135,8 +134,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 void TSpinEdit::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
     // Coming back from another program keeps the selection the user left.
-    // A press on a step button brings the focus in with OtherFocusReason.
-    if (movesBetweenControls(event->reason()) || event->reason() == Qt::OtherFocusReason) {
+    if (movesBetweenControls(event->reason())) {
         selectAll();
     }
 }

@@ -3,14 +3,19 @@
 #include <QPlainTextEdit>
 #include <functional>
 
+#include "address_field.h"
 #include "controls.h"
 
 class StepButton;
 
-// The address field: a one-line-high multi-line edit with a pair of step
-// buttons inside its right edge. Typed characters that cannot form a number
-// are refused with a beep; any text may still be pasted. OnChange runs after
-// every change of the text, synchronously, also for the program's own writes.
+// The address field: one line high, with a pair of step buttons inside its
+// right edge. Typed characters that cannot form a number are refused with a
+// beep; any text may still be pasted. OnChange runs after every change of the
+// text, synchronously, also for the program's own writes.
+//
+// It is a multi-line edit although it shows one line: pasted line breaks must
+// survive, so that such a text reads as no number rather than as its first
+// line, and Ctrl+Enter breaks the line. A one-line edit cannot hold either.
 class TSpinEdit : public QPlainTextEdit, public vorl::AddressField {
     Q_OBJECT
 
@@ -37,7 +42,7 @@ protected:
 private:
     QString currentText() const;
     void noteTextChange();
-    void step(int direction);
+    void step(vorl::StepDirection direction);
     void takeFocusForButton();
     bool accepts(const QString& typed) const;
 

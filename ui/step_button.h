@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "address_field.h"
 #include "step_repeat.h"
 
 // One of the field's two step buttons. It never takes the focus; it reports
@@ -12,7 +13,7 @@ class StepButton : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Direction { Up, Down };
+    using Direction = vorl::StepDirection;
 
     StepButton(Direction direction, QWidget* parent);
 

@@ -232,6 +232,12 @@ void FieldTest::stepButtonPressTakesTheFocusAndSelects() {
     QTest::mouseClick(stepButton(f.field(), StepButton::Direction::Up), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.field()));
     QCOMPARE(f.fieldText(), QStringLiteral("21"));
+    // At the top the step changes nothing, so the selection shows.
+    f.typeIntoField(QStringLiteral("65500"));
+    f.box(3)->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(stepButton(f.field(), StepButton::Direction::Up), Qt::LeftButton);
+    QCOMPARE(f.field()->textCursor().selectedText(), QStringLiteral("65500"));
+    f.typeIntoField(QStringLiteral("21"));
     // A left press on the text places the caret instead of selecting.
     f.box(1)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.box(1), Qt::Key_Tab, Qt::ShiftModifier);
@@ -239,6 +245,10 @@ void FieldTest::stepButtonPressTakesTheFocusAndSelects() {
     QCOMPARE(f.field()->textCursor().selectedText(), QStringLiteral("21"));
     f.box(1)->setFocus(Qt::TabFocusReason);
     QTest::mouseClick(f.field()->viewport(), Qt::LeftButton, {}, QPoint(2, 5));
+    QVERIFY(f.field()->textCursor().selectedText().isEmpty());
+    // Focus the program gives without Tab or a press leaves the caret alone.
+    f.box(1)->setFocus(Qt::TabFocusReason);
+    f.field()->setFocus();
     QVERIFY(f.field()->textCursor().selectedText().isEmpty());
 }
 
