@@ -41,9 +41,11 @@ struct Action {
 Action text(const std::string& t) {
     return {"text becomes '" + t + "'", [t](FakeForm& form) { form.typeText(t); }};
 }
-Action step(StepDirection direction) {
-    return {direction == StepDirection::Up ? "up" : "down",
-            [direction](FakeForm& form) { stepFieldValue(form.field, direction); }};
+Action stepUp() {
+    return {"up", [](FakeForm& form) { stepFieldValue(form.field, StepDirection::Up); }};
+}
+Action stepDown() {
+    return {"down", [](FakeForm& form) { stepFieldValue(form.field, StepDirection::Down); }};
 }
 Action click(int box) {
     return {"Cb" + std::to_string(box) + " clicked", [box](FakeForm& form) { form.clickBox(box); }};
@@ -100,16 +102,21 @@ std::vector<Row> edgeCases() {
         {"0", text("$FF"), "255", kAll, {}, {1, 2, 3, 4, 5, 6, 7, 8}},
         {"0", text("$FFFFFFFF"), "65500", k65500Bank1, kAll, k65500Boxes},
         {"0", text("2147483648"), "2147483648", {}, {}, {}},
-        {"32768", step(StepDirection::Down), "32767", kAll, {2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16}},
-        {"65500", step(StepDirection::Up), "65500", k65500Bank1, kAll, k65500Boxes},
-        {"65500", step(StepDirection::Down), "65499", {1, 2, 4, 5, 7, 8}, kAll, {1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
-        {"0", step(StepDirection::Down), "0", {}, {}, {}},
+        {"32768",
+         stepDown(),
+         "32767",
+         kAll,
+         {2, 3, 4, 5, 6, 7, 8},
+         {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16}},
+        {"65500", stepUp(), "65500", k65500Bank1, kAll, k65500Boxes},
+        {"65500", stepDown(), "65499", {1, 2, 4, 5, 7, 8}, kAll, {1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+        {"0", stepDown(), "0", {}, {}, {}},
         {"0", click(9), "32768", {}, {1}, {9}},
         {"0", click(16), "256", {}, {8}, {16}},
         {"0", click(8), "128", {8}, {}, {8}},
         {"65500", click(1), "65500", k65500Bank1, kAll, k65500Boxes},
         {"0", clickAllInTurn(), "65500", k65500Bank1, kAll, k65500Boxes},
-        {"-2147483648", step(StepDirection::Down), "0", {}, {}, {}},
+        {"-2147483648", stepDown(), "0", {}, {}, {}},
         {"0", text("00"), "00", {}, {}, {}},
     };
 }
@@ -133,15 +140,19 @@ TEST(AddressField, StepsFromTheValueWithoutWrapping) {
         StepDirection direction;
         std::string after;
     } cases[] = {
-        {"2147483647", StepDirection::Up, "65500"}, {"-2147483648", StepDirection::Down, "0"},
-        {"$FFFFFFFF", StepDirection::Up, "0"},      {"65500", StepDirection::Up, "65500"},
-        {"0", StepDirection::Down, "0"},            {"junk", StepDirection::Up, "1"},
+        {"2147483647", StepDirection::Up, "65500"},
+        {"-2147483648", StepDirection::Down, "0"},
+        {"$FFFFFFFF", StepDirection::Up, "0"},
+        {"65500", StepDirection::Up, "65500"},
+        {"0", StepDirection::Down, "0"},
+        {"junk", StepDirection::Up, "1"},
     };
     for (const auto& c : cases) {
         FakeField field;
         field.text_ = c.text;
         stepFieldValue(field, c.direction);
-        EXPECT_EQ(field.text(), c.after) << c.text << (c.direction == StepDirection::Up ? " stepped up" : " stepped down");
+        EXPECT_EQ(field.text(), c.after) << c.text
+                                         << (c.direction == StepDirection::Up ? " stepped up" : " stepped down");
     }
 }
 
