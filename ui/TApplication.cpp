@@ -8,6 +8,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // takes that name from the application name (the window class).
     setApplicationName(QString::fromStdString(vorl::applicationTitle(argc > 0 ? argv[0] : "")));
     setWindowIcon(vorl::ui::programIcon());
+    // Ties the window to the installed desktop entry: it becomes the Wayland
+    // app id and the X11 desktop-file hint, by which desktops find the icon.
+    setDesktopFileName(QStringLiteral(VORL_APP_ID));
 }
 
 TApplication::~TApplication() {
