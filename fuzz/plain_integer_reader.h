@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace vorl::fuzz {
+
+// A second reader of the field's integer syntax, written from the rules alone
+// and sharing nothing with the program's own, so that the two can be checked
+// against each other. Plainness matters more here than speed.
+std::optional<std::int32_t> plainReadInteger(std::string_view text);
+
+}  // namespace vorl::fuzz
