@@ -1,11 +1,15 @@
 #include "TSpinEdit.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QScopedValueRollback>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 #include "address_field.h"
 #include "step_button.h"
@@ -74,6 +78,9 @@ void TSpinEdit::replaceText(const std::string& text) {
 }
 
 void TSpinEdit::noteTextChange() {
+    if (holdingChange_) {
+        return;
+    }
     // The document also signals edits that leave the text as it was (a
     // character typed over itself); only real changes reach the handler.
     QString text = currentText();
@@ -82,6 +89,19 @@ void TSpinEdit::noteTextChange() {
     }
     lastText_ = std::move(text);
     emit OnChange();
+}
+
+// Qt puts the caret after the restored text only once the undo's change
+// notification has returned; a rewrite by the handler inside that
+// notification would leave it aiming past the end of a shorter text. So the
+// handler runs as soon as the undo is complete, and a rewrite then leaves the
+// caret at the end as every program write does.
+void TSpinEdit::undoOrRedo(void (QPlainTextEdit::*edit)()) {
+    {
+        const QScopedValueRollback holding(holdingChange_, true);
+        (this->*edit)();
+    }
+    noteTextChange();
 }
 
 void TSpinEdit::step(vorl::StepDirection direction) {
@@ -104,6 +124,14 @@ bool TSpinEdit::accepts(const QString& typed) const {
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo)) {
+        undoOrRedo(&QPlainTextEdit::undo);
+        return;
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        undoOrRedo(&QPlainTextEdit::redo);
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_Up:
             step(vorl::StepDirection::Up);
@@ -129,6 +157,21 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void TSpinEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu(event->pos());
+    // The menu's undo and redo take the keys' way.
+    const std::pair<const char*, void (QPlainTextEdit::*)()> history[] = {{"edit-undo", &QPlainTextEdit::undo},
+                                                                          {"edit-redo", &QPlainTextEdit::redo}};
+    for (const auto& [name, edit] : history) {
+        if (auto* action = menu->findChild<QAction*>(QLatin1String(name))) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this, edit] { undoOrRedo(edit); });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void TSpinEdit::focusInEvent(QFocusEvent* event) {

@@ -35,6 +35,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -42,11 +43,13 @@ protected:
 private:
     QString currentText() const;
     void noteTextChange();
+    void undoOrRedo(void (QPlainTextEdit::*edit)());
     void step(vorl::StepDirection direction);
     void takeFocusForButton();
     bool accepts(const QString& typed) const;
 
     QString lastText_;
+    bool holdingChange_ = false;
     StepButton* upButton_;
     StepButton* downButton_;
     std::function<void()> beep_;

@@ -1,4 +1,5 @@
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -21,6 +22,8 @@ private slots:
     void stepButtonPressTakesTheFocusAndSelects();
     void leavingForAControlLimitsTheValue();
     void switchingProgramsKeepsValueAndSelection();
+    void undoThatIsRewrittenIsQuiet_data();
+    void undoThatIsRewrittenIsQuiet();
     void nestedRewritesThroughTheRealField_data();
     void nestedRewritesThroughTheRealField();
 };
@@ -53,6 +56,22 @@ struct OtherWindow {
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }
     QWidget window;
+};
+
+// Collects what Qt would print while it lives.
+class QtMessages {
+public:
+    QtMessages() : previous_(qInstallMessageHandler(&collect)) { current_ = this; }
+    ~QtMessages() {
+        qInstallMessageHandler(previous_);
+        current_ = nullptr;
+    }
+    QStringList texts;
+
+private:
+    static void collect(QtMsgType, const QMessageLogContext&, const QString& text) { current_->texts << text; }
+    static inline QtMessages* current_ = nullptr;
+    QtMessageHandler previous_;
 };
 
 }  // namespace
@@ -304,6 +323,54 @@ void FieldTest::switchingProgramsKeepsValueAndSelection() {
     // Back in the window, tabbing away does limit it.
     QTest::keyClick(f.field(), Qt::Key_Tab);
     QCOMPARE(f.fieldText(), QStringLiteral("65500"));
+}
+
+enum class UndoBy { Keys, ContextMenu };
+
+void FieldTest::undoThatIsRewrittenIsQuiet_data() {
+    QTest::addColumn<UndoBy>("by");
+    QTest::newRow("Ctrl+Z") << UndoBy::Keys;
+    QTest::newRow("context menu") << UndoBy::ContextMenu;
+}
+
+void FieldTest::undoThatIsRewrittenIsQuiet() {
+    QFETCH(UndoBy, by);
+    FormFixture f;
+    f.typeIntoField(QStringLiteral("3"));
+    QTest::keyClick(f.field(), Qt::Key_Home);
+    QTest::keyClick(f.field(), Qt::Key_0);
+    QCOMPARE(f.fieldText(), QStringLiteral("03"));  // the boxes stand as they were: kept
+    QTest::keyClick(f.field(), Qt::Key_End);
+    QTest::keyClick(f.field(), Qt::Key_Backspace);
+    QCOMPARE(f.fieldText(), QStringLiteral("0"));
+
+    QMenu* menu = nullptr;
+    if (by == UndoBy::ContextMenu) {
+        const QPoint inText(2, 2);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, inText, f.field()->viewport()->mapToGlobal(inText));
+        QApplication::sendEvent(f.field()->viewport(), &menuEvent);
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+    }
+    QtMessages messages;
+    if (menu == nullptr) {
+        // As X11 delivers it: the chord types its control character.
+        QTest::sendKeyEvent(QTest::Click, f.field(), Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
+    } else {
+        auto* undo = menu->findChild<QAction*>(QStringLiteral("edit-undo"));
+        QVERIFY(undo != nullptr && undo->isEnabled());
+        undo->trigger();
+        menu->close();
+    }
+    // "03" comes back, and the boxes it sets write it anew as 3.
+    QCOMPARE(f.fieldText(), QStringLiteral("3"));
+    QCOMPARE(f.tickedBoxes(), (std::vector<int>{1, 2}));
+    // After a rewrite the caret stands at the end.
+    QVERIFY(!f.field()->textCursor().hasSelection());
+    QCOMPARE(f.field()->textCursor().position(), 1);
+    QTest::keyClick(f.field(), Qt::Key_4);
+    QCOMPARE(f.fieldText(), QStringLiteral("34"));
+    QCOMPARE(messages.texts.join('\n'), QString());
 }
 
 void FieldTest::nestedRewritesThroughTheRealField_data() {
