@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QTextDocument>
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "address_field.h"
 #include "step_button.h"
+#include "text_room.h"
 
 namespace {
 
@@ -23,6 +25,13 @@ constexpr int kTextMargin = 1;
 bool movesBetweenControls(Qt::FocusReason reason) {
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
            reason == Qt::ShortcutFocusReason;
+}
+
+// Whether a typed text would add characters, rather than edit (Backspace) or
+// run a command (the paste and undo control characters).
+bool insertsCharacters(const QString& typed) {
+    return !typed.isEmpty() &&
+           std::none_of(typed.begin(), typed.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 char32_t decimalSeparator() {
@@ -123,6 +132,39 @@ bool TSpinEdit::accepts(const QString& typed) const {
                        [separator](char32_t c) { return vorl::isAcceptedFieldChar(c, separator); });
 }
 
+qsizetype TSpinEdit::fittingLength(const QString& inserted) const {
+    // The document ends in a paragraph mark of its own that is no character of the text.
+    const auto textLength = static_cast<std::size_t>(document()->characterCount() - 1);
+    const QTextCursor cursor = textCursor();
+    const auto selectedLength = static_cast<std::size_t>(cursor.selectionEnd() - cursor.selectionStart());
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(inserted.utf16()),
+                                    static_cast<std::size_t>(inserted.size()));
+    return static_cast<qsizetype>(vorl::fittingInsertionLength(textLength, selectedLength, units));
+}
+
+// Paste, the X11 middle-button paste and drops all arrive here. The text is
+// cut to what fits before the document sees it: laying out megabytes is what
+// would freeze the window.
+void TSpinEdit::insertFromMimeData(const QMimeData* source) {
+    // Only plain text goes in: the field shows no formatting, and a rich or
+    // markdown copy of the text would pass the limit uncounted.
+    if (source == nullptr || !source->hasText()) {
+        return;
+    }
+    QString text = source->text();
+    // The document turns a CR LF pair into one line break; count it as one.
+    if (text.contains(QLatin1Char('\r'))) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
+    const qsizetype fit = fittingLength(text);
+    QMimeData part;
+    part.setText(text.left(fit));
+    QPlainTextEdit::insertFromMimeData(&part);
+    if (fit < text.size()) {
+        beep_();
+    }
+}
+
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Undo)) {
         undoOrRedo(&QPlainTextEdit::undo);
@@ -143,7 +185,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter:
             // Enter cannot form a number and is refused; Ctrl+Enter breaks the
             // line, as in any multi-line edit.
-            if (event->modifiers().testFlag(Qt::ControlModifier)) {
+            if (event->modifiers().testFlag(Qt::ControlModifier) && fittingLength(QStringLiteral("\n")) == 1) {
                 insertPlainText(QStringLiteral("\n"));
             } else {
                 beep_();
@@ -152,7 +194,10 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
         default:
             break;
     }
-    if (!accepts(event->text())) {
+    // A key typed at the length limit is refused like a character that cannot
+    // form a number.
+    const QString typed = event->text();
+    if (!accepts(typed) || (insertsCharacters(typed) && fittingLength(typed) < typed.size())) {
         beep_();
         return;
     }

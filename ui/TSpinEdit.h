@@ -10,8 +10,9 @@ class StepButton;
 
 // The address field: one line high, with a pair of step buttons inside its
 // right edge. Typed characters that cannot form a number are refused with a
-// beep; any text may still be pasted. OnChange runs after every change of the
-// text, synchronously, also for the program's own writes.
+// beep; any text may still be pasted, up to the length limit: what goes past
+// it is left out, with a beep. OnChange runs after every change of the text,
+// synchronously, also for the program's own writes.
 //
 // It is a multi-line edit although it shows one line: pasted line breaks must
 // survive, so that such a text reads as no number rather than as its first
@@ -39,6 +40,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     QString currentText() const;
@@ -47,6 +49,7 @@ private:
     void step(vorl::StepDirection direction);
     void takeFocusForButton();
     bool accepts(const QString& typed) const;
+    qsizetype fittingLength(const QString& inserted) const;
 
     QString lastText_;
     bool holdingChange_ = false;
