@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <stdexcept>
 #include <thread>
@@ -14,9 +15,36 @@ namespace {
 constexpr std::chrono::milliseconds kPollInterval{5};
 constexpr std::chrono::seconds kHelperTimeout{10};
 
+std::vector<std::string> changedEnvironment(const ChildEnvironment& changes) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text(*entry);
+        const std::string name = text.substr(0, text.find('='));
+        const bool changed =
+            std::any_of(changes.begin(), changes.end(), [&name](const auto& change) { return change.first == name; });
+        if (!changed) {
+            environment.push_back(text);
+        }
+    }
+    for (const auto& [name, value] : changes) {
+        if (value) {
+            environment.push_back(name + "=" + *value);
+        }
+    }
+    return environment;
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, int inheritedFd) {
+    start(argv, inheritedFd, {});
+}
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const ChildSetup& setup) {
+    start(argv, -1, setup);
+}
+
+void ChildProcess::start(const std::vector<std::string>& argv, int inheritedFd, const ChildSetup& setup) {
     // Everything the child touches is prepared before fork: between fork and
     // exec only async-signal-safe calls are allowed.
     std::vector<char*> args;
@@ -24,6 +52,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, int inheritedFd
         args.push_back(const_cast<char*>(arg.c_str()));
     }
     args.push_back(nullptr);
+    const std::vector<std::string> environment = changedEnvironment(setup.environment);
+    std::vector<char*> envp;
+    for (const std::string& entry : environment) {
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    }
+    envp.push_back(nullptr);
     const pid_t parent = getpid();
 
     pid_ = fork();
@@ -43,7 +77,18 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, int inheritedFd
         if (inheritedFd >= 0) {
             fcntl(inheritedFd, F_SETFD, 0);
         }
-        execv(args[0], args.data());
+        if (setup.errorFd >= 0) {
+            dup2(setup.errorFd, STDERR_FILENO);
+        }
+        // As from a terminal, whatever the test's own parent ignores or blocks:
+        // a shell's background job, as CI may be, ignores SIGINT.
+        for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE}) {
+            ::signal(signal, SIG_DFL);
+        }
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        execve(args[0], args.data(), envp.data());
         _exit(127);
     }
 }
@@ -77,6 +122,12 @@ void ChildProcess::kill() {
         int status = 0;
         waitpid(pid_, &status, 0);
         status_ = status;
+    }
+}
+
+void ChildProcess::sendSignal(int signal) {
+    if (isRunning()) {
+        ::kill(pid_, signal);
     }
 }
 

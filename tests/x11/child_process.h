@@ -5,7 +5,17 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+// Changes to the environment a program starts with: each name is set to its
+// value, or unset where there is none.
+using ChildEnvironment = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+struct ChildSetup {
+    ChildEnvironment environment;
+    int errorFd = -1;  // when not -1, the program's stderr
+};
 
 // A program the test started. It never outlives the test: the destructor kills
 // and reaps it if it is still running, and the kernel kills it should the test
@@ -14,6 +24,7 @@ class ChildProcess {
 public:
     // inheritedFd, when not -1, stays open in the program (Xvfb's -displayfd).
     explicit ChildProcess(const std::vector<std::string>& argv, int inheritedFd = -1);
+    ChildProcess(const std::vector<std::string>& argv, const ChildSetup& setup);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -22,8 +33,11 @@ public:
     // The wait status, or nothing if the program still runs at the timeout.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
     void kill();
+    void sendSignal(int signal);
 
 private:
+    void start(const std::vector<std::string>& argv, int inheritedFd, const ChildSetup& setup);
+
     pid_t pid_ = -1;
     std::optional<int> status_;
 };

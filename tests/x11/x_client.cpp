@@ -38,9 +38,9 @@ std::uint32_t channel(unsigned long pixel, unsigned long mask) {
 
 }  // namespace
 
-XClient::XClient() {
+XClient::XClient(const char* displayName) {
     XSetErrorHandler(keepGoing);
-    display_ = XOpenDisplay(nullptr);
+    display_ = XOpenDisplay(displayName);
     if (display_ == nullptr) {
         throw std::runtime_error("cannot connect to the X server");
     }

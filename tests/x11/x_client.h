@@ -14,7 +14,8 @@
 // few things a window manager would otherwise do.
 class XClient {
 public:
-    XClient();  // connects to $DISPLAY
+    // Connects to the named display, or to $DISPLAY.
+    explicit XClient(const char* displayName = nullptr);
     ~XClient();
     XClient(const XClient&) = delete;
     XClient& operator=(const XClient&) = delete;

@@ -1,0 +1,159 @@
+// GoogleTest first: Xlib defines None and Bool as macros, which break its headers.
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "child_process.h"
+#include "virtual_screen.h"
+#include "vorl_program.h"
+#include "x11_session.h"
+
+// How the program ends when it has no display, loses it, or is told to stop.
+namespace {
+
+constexpr std::chrono::seconds kEndTimeout{10};
+
+// What the program writes to stderr, kept in memory.
+class ErrorOutput {
+public:
+    ErrorOutput() : fd_(memfd_create("vorl-stderr", MFD_CLOEXEC)) {}
+    ~ErrorOutput() { close(fd_); }
+    int fd() const { return fd_; }
+    std::string text() const {
+        std::string text;
+        char buffer[4096];
+        ssize_t count = 0;
+        off_t at = 0;
+        while ((count = pread(fd_, buffer, sizeof buffer, at)) > 0) {
+            text.append(buffer, static_cast<std::size_t>(count));
+            at += count;
+        }
+        return text;
+    }
+
+private:
+    int fd_;
+};
+
+// A display number that no server holds: neither its lock file nor its socket exists.
+std::string displayWithoutServer() {
+    for (int number = 190;; ++number) {
+        const std::string n = std::to_string(number);
+        if (!std::filesystem::exists("/tmp/.X" + n + "-lock") && !std::filesystem::exists("/tmp/.X11-unix/X" + n)) {
+            return ":" + n;
+        }
+    }
+}
+
+// A private runtime directory, so that neither Qt nor libwayland complain of a missing one.
+class RuntimeDirectory {
+public:
+    RuntimeDirectory() {
+        char path[] = "/tmp/vorl-runtime-XXXXXX";
+        path_ = mkdtemp(path);
+    }
+    ~RuntimeDirectory() { std::filesystem::remove_all(path_); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Polls until no viewable window of that name stands.
+bool windowGone(XClient& x, const std::string& name) {
+    const auto deadline = std::chrono::steady_clock::now() + kEndTimeout;
+    while (x.waitForWindow(name, std::chrono::milliseconds(0))) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+struct StartCase {
+    const char* what;
+    ChildEnvironment environment;
+    std::string line;
+};
+
+TEST(ProgramEnding, WithoutAUsableDisplayItSaysWhichOnOneLineAndExitsWithOne) {
+    const RuntimeDirectory runtime;
+    const std::string absent = displayWithoutServer();
+    const ChildEnvironment bare{{"DISPLAY", std::nullopt},
+                                {"WAYLAND_DISPLAY", std::nullopt},
+                                {"QT_QPA_PLATFORM", std::nullopt},
+                                {"XDG_SESSION_TYPE", std::nullopt},
+                                {"XDG_RUNTIME_DIR", runtime.path()}};
+    auto with = [&bare](ChildEnvironment changes) {
+        ChildEnvironment environment = bare;
+        environment.insert(environment.end(), changes.begin(), changes.end());
+        return environment;
+    };
+    const StartCase cases[] = {
+        {"no display named", bare, "Vorl: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"a display without a server", with({{"DISPLAY", absent}}), "Vorl: cannot open display \"" + absent + "\""},
+        {"an unknown Qt platform", with({{"DISPLAY", absent}, {"QT_QPA_PLATFORM", "nonexistent"}}),
+         "Vorl: cannot start the Qt platform \"nonexistent\""},
+        {"a Wayland display without a compositor",
+         with({{"WAYLAND_DISPLAY", "vorl-none"}, {"QT_QPA_PLATFORM", "wayland"}}),
+         "Vorl: cannot open Wayland display \"vorl-none\""},
+        {"Wayland, then X11, neither there", with({{"WAYLAND_DISPLAY", "vorl-none"}, {"DISPLAY", absent}}),
+         "Vorl: cannot open Wayland display \"vorl-none\" or open display \"" + absent + "\""},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ErrorOutput errors;
+        ChildProcess vorl({VORL_EXECUTABLE}, ChildSetup{c.environment, errors.fd()});
+        const std::optional<int> status = vorl.waitForExit(kEndTimeout);
+        ASSERT_TRUE(status) << "still running";
+        EXPECT_EQ(describeWaitStatus(*status), "exit code 1");
+        EXPECT_EQ(errors.text(), c.line + "\n");
+    }
+}
+
+TEST(ProgramEnding, LosingTheDisplayEndsItWithOneLineAndStatusOne) {
+    auto screen = std::make_unique<VirtualScreen>();
+    const std::string display = screen->displayName();
+    const RuntimeDirectory runtime;
+    const ErrorOutput errors;
+    ChildProcess vorl({VORL_EXECUTABLE},
+                      ChildSetup{{{"DISPLAY", display}, {"XDG_RUNTIME_DIR", runtime.path()}}, errors.fd()});
+    {
+        XClient x(display.c_str());
+        ASSERT_TRUE(x.waitForWindow("Vorl", VorlProgram::kStartTimeout)) << "no window";
+    }  // the test's own connection goes before the server does
+    screen.reset();
+    const std::optional<int> status = vorl.waitForExit(kEndTimeout);
+    ASSERT_TRUE(status) << "still running after its X server ended";
+    EXPECT_EQ(describeWaitStatus(*status), "exit code 1");
+    EXPECT_EQ(errors.text(), "Vorl: lost the connection to display \"" + display + "\"\n");
+}
+
+TEST(ProgramEnding, TermIntAndHupEndItAtOnceWithoutACoreDump) {
+    XClient* x = X11Session::client();
+    ASSERT_NE(x, nullptr) << "no X server";
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        VorlProgram program(*x);
+        ASSERT_TRUE(program.window()) << "no window";
+        program.process().sendSignal(signal);
+        const std::optional<int> status = program.process().waitForExit(std::chrono::seconds(2));
+        ASSERT_TRUE(status) << "still running 2 s after the signal";
+        EXPECT_EQ(describeWaitStatus(*status), "killed by signal " + std::to_string(signal));
+        EXPECT_FALSE(WCOREDUMP(*status));
+        // The next run must not find this run's window still standing.
+        ASSERT_TRUE(windowGone(*x, "Vorl"));
+    }
+}
+
+}  // namespace

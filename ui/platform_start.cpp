@@ -1,0 +1,192 @@
+#include "platform_start.h"
+
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QString>
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "x11_connection_loss.h"
+
+namespace vorl::ui {
+namespace {
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+bool isX11(std::string_view platform) {
+    return platform == "xcb";
+}
+
+bool isWayland(std::string_view platform) {
+    return platform.starts_with("wayland");
+}
+
+// The platforms Qt tries, in its order: those QT_QPA_PLATFORM lists (each
+// possibly followed by options after a colon), or else Wayland where a Wayland
+// session is announced, then X11.
+std::vector<std::string> platformsToTry() {
+    const std::string chosen = environment("QT_QPA_PLATFORM");
+    std::vector<std::string> platforms;
+    if (chosen.empty()) {
+        if (!environment("WAYLAND_DISPLAY").empty() || environment("XDG_SESSION_TYPE") == "wayland") {
+            platforms.emplace_back("wayland");
+        }
+        platforms.emplace_back("xcb");
+        return platforms;
+    }
+    std::string_view rest = chosen;
+    while (!rest.empty()) {
+        const std::string_view entry = rest.substr(0, rest.find(';'));
+        rest.remove_prefix(std::min(rest.size(), entry.size() + 1));
+        const std::string_view name = entry.substr(0, entry.find(':'));
+        if (!name.empty()) {
+            platforms.emplace_back(name);
+        }
+    }
+    return platforms;
+}
+
+std::string x11DisplayName() {
+    return environment("DISPLAY");
+}
+
+std::string waylandDisplayName() {
+    const std::string named = environment("WAYLAND_DISPLAY");
+    return named.empty() ? "wayland-0" : named;  // libwayland's own default
+}
+
+bool noDisplayNamed() {
+    return x11DisplayName().empty() && environment("WAYLAND_DISPLAY").empty();
+}
+
+std::string startFailureLine() {
+    const std::vector<std::string> platforms = platformsToTry();
+    const bool onlyDisplays =
+        std::all_of(platforms.begin(), platforms.end(), [](const std::string& p) { return isX11(p) || isWayland(p); });
+    if (onlyDisplays && noDisplayNamed()) {
+        return "Vorl: no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    }
+    std::string line = "Vorl: cannot ";
+    for (std::size_t i = 0; i < platforms.size(); ++i) {
+        const std::string& platform = platforms[i];
+        line += i == 0 ? "" : " or ";
+        if (isX11(platform)) {
+            line += "open display \"" + x11DisplayName() + "\"";
+        } else if (isWayland(platform)) {
+            line += "open Wayland display \"" + waylandDisplayName() + "\"";
+        } else {
+            line += "start the Qt platform \"" + platform + "\"";
+        }
+    }
+    return line;
+}
+
+std::string lostDisplayLine() {
+    const QString platform = QGuiApplication::platformName();
+    if (isWayland(platform.toStdString())) {
+        return "Vorl: lost the connection to Wayland display \"" + waylandDisplayName() + "\"";
+    }
+    return "Vorl: lost the connection to display \"" + x11DisplayName() + "\"";
+}
+
+// Nothing else of the program may run once the display is gone or never came:
+// no destructors, no atexit handlers, no buffered output.
+[[noreturn]] void endWith(const std::string& line) {
+    const std::string text = line + "\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
+    _exit(1);
+}
+
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    std::string file;
+    std::string function;
+    int line;
+    QString text;
+};
+
+std::mutex heldMutex;
+bool starting = false;
+std::vector<HeldMessage> held;
+QtMessageHandler previousHandler = nullptr;
+
+void passOn(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (previousHandler != nullptr) {
+        previousHandler(type, context, text);
+    }
+}
+
+// Qt reports a display that goes away with a warning and then ends the
+// program by exit(), which runs destructors while the window still stands.
+bool tellsOfALostDisplay(const QString& text) {
+    return text.startsWith(QLatin1String("The X11 connection broke")) ||
+           text.startsWith(QLatin1String("The Wayland connection"));
+}
+
+void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    {
+        const std::lock_guard lock(heldMutex);
+        if (starting) {
+            // A fatal message while the platform starts is Qt giving up on every
+            // platform it tried; its own lines would only mislead.
+            if (type == QtFatalMsg) {
+                endWith(startFailureLine());
+            }
+            held.push_back({type, context.category != nullptr ? context.category : "",
+                            context.file != nullptr ? context.file : "",
+                            context.function != nullptr ? context.function : "", context.line, text});
+            return;
+        }
+    }
+    if (type == QtWarningMsg && tellsOfALostDisplay(text)) {
+        endWith(lostDisplayLine());
+    }
+    passOn(type, context, text);
+}
+
+void endForLostDisplay() {
+    endWith(lostDisplayLine());
+}
+
+}  // namespace
+
+void watchPlatformStart() {
+    const std::vector<std::string> platforms = platformsToTry();
+    if (noDisplayNamed() &&
+        std::all_of(platforms.begin(), platforms.end(), [](const std::string& p) { return isX11(p); })) {
+        endWith(startFailureLine());
+    }
+    {
+        const std::lock_guard lock(heldMutex);
+        starting = true;
+    }
+    previousHandler = qInstallMessageHandler(handleMessage);
+}
+
+void platformStarted() {
+    std::vector<HeldMessage> messages;
+    {
+        const std::lock_guard lock(heldMutex);
+        starting = false;
+        messages.swap(held);
+    }
+    for (const HeldMessage& message : messages) {
+        const QMessageLogContext context(message.file.c_str(), message.line, message.function.c_str(),
+                                         message.category.c_str());
+        passOn(message.type, context, message.text);
+    }
+    if (isX11(QGuiApplication::platformName().toStdString())) {
+        onX11ConnectionLoss(endForLostDisplay);
+    }
+}
+
+}  // namespace vorl::ui

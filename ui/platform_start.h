@@ -1,0 +1,15 @@
+#pragma once
+
+namespace vorl::ui {
+
+// Qt aborts when no display can be opened, after lines that suggest
+// reinstalling the program. Vorl instead says, on one line, which display it
+// tried, and ends with status 1.
+//
+// Call watchPlatformStart() before the application object is made, and
+// platformStarted() once it is: Qt's messages in between are held back, and
+// only passed on when the start succeeds.
+void watchPlatformStart();
+void platformStarted();
+
+}  // namespace vorl::ui
