@@ -1,0 +1,29 @@
+// A weston plugin for the tests. A headless weston has no seat: no keyboard,
+// no pointer, so nobody can close a window the way a user does. With this
+// plugin loaded, SIGUSR2 to weston asks every toplevel to close, through the
+// same xdg_toplevel.close event a desktop's close command sends.
+#include <csignal>
+
+#include <libweston-desktop/libweston-desktop.h>
+#include <libweston/libweston.h>
+
+namespace {
+
+int closeEveryWindow(int /*signal*/, void* data) {
+    auto* compositor = static_cast<weston_compositor*>(data);
+    weston_view* view = nullptr;
+    wl_list_for_each(view, &compositor->view_list, link) {
+        if (weston_surface_is_desktop_surface(view->surface)) {
+            weston_desktop_surface_close(weston_surface_get_desktop_surface(view->surface));
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+// The entry point weston looks up in a module named by --modules.
+extern "C" WL_EXPORT int wet_module_init(weston_compositor* compositor, int* /*argc*/, char* /*argv*/[]) {
+    wl_event_loop* loop = wl_display_get_event_loop(compositor->wl_display);
+    return wl_event_loop_add_signal(loop, SIGUSR2, closeEveryWindow, compositor) != nullptr ? 0 : -1;
+}

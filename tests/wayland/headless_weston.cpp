@@ -1,0 +1,160 @@
+#include "headless_weston.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+#include <cerrno>
+
+namespace {
+
+constexpr int kStartMillis = 10000;
+constexpr int kToolMillis = 10000;
+constexpr int kStopMillis = 5000;
+
+// Helpers that outlive weston come to this process (see the constructor),
+// which reaps them here: a zombie still counts as a member of its session.
+bool sessionIsEmpty(qint64 session) {
+    const auto group = static_cast<pid_t>(session);
+    while (::waitpid(-group, nullptr, WNOHANG) > 0) {
+    }
+    return ::kill(-group, 0) != 0 && errno == ESRCH;
+}
+
+template <class Condition>
+bool waitFor(Condition condition, int millis) {
+    const QDeadlineTimer deadline(millis);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+}  // namespace
+
+HeadlessWeston::HeadlessWeston(int outputScale)
+    : socket_(QStringLiteral("vorl-test-%1").arg(QCoreApplication::applicationPid())),
+      weston_(std::make_unique<QProcess>()) {
+    // Orphans of weston's come here rather than to init, which may never reap them.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    weston_->setProcessEnvironment(environment);
+    weston_->setProcessChannelMode(QProcess::MergedChannels);
+    weston_->setChildProcessModifier([] {
+        // A session of its own, so that its helpers can be found and ended
+        // with it; and killed with the test, should the test die first.
+        ::setsid();
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+    QFile::setPermissions(runtimeDir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    weston_->start(QStringLiteral(WESTON_PROGRAM),
+                   {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
+                    QStringLiteral("--socket=") + socket_, QStringLiteral("--debug"), QStringLiteral("--no-config"),
+                    QStringLiteral("--idle-time=0"), QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
+                    QStringLiteral("--scale=%1").arg(outputScale),
+                    QStringLiteral("--modules=") + QStringLiteral(CLOSE_WINDOWS_MODULE)});
+    if (!weston_->waitForStarted(kStartMillis)) {
+        return;
+    }
+    session_ = weston_->processId();
+    // Up once it listens, and its shell has put up the desktop.
+    waitFor(
+        [this] {
+            return weston_->state() != QProcess::Running ||
+                   (isRunning() && sceneGraph().contains(QStringLiteral("background for output")));
+        },
+        kStartMillis);
+}
+
+HeadlessWeston::~HeadlessWeston() {
+    stop();
+}
+
+bool HeadlessWeston::isRunning() const {
+    return weston_->state() == QProcess::Running && QFileInfo::exists(runtimeDir_.filePath(socket_));
+}
+
+QString HeadlessWeston::log() const {
+    return QString::fromLocal8Bit(weston_->readAll());
+}
+
+QProcessEnvironment HeadlessWeston::clientEnvironment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket_);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    return environment;
+}
+
+void HeadlessWeston::becomeClientEnvironment() const {
+    const QProcessEnvironment environment = clientEnvironment();
+    for (const char* name : {"XDG_RUNTIME_DIR", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        qputenv(name, environment.value(QString::fromLatin1(name)).toLocal8Bit());
+    }
+    qunsetenv("DISPLAY");
+}
+
+QString HeadlessWeston::runTool(const QString& program, const QStringList& arguments,
+                                const QString& workingDirectory) {
+    QProcess tool;
+    tool.setProcessEnvironment(clientEnvironment());
+    tool.setWorkingDirectory(workingDirectory);
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(kToolMillis)) {
+        tool.kill();
+        tool.waitForFinished();
+        return {};
+    }
+    return QString::fromLocal8Bit(tool.readAll());
+}
+
+QImage HeadlessWeston::screenshot() {
+    QTemporaryDir folder;
+    runTool(QStringLiteral(WESTON_SCREENSHOOTER_PROGRAM), {}, folder.path());
+    const QStringList shots = QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+    return shots.isEmpty() ? QImage() : QImage(folder.filePath(shots.front()));
+}
+
+QString HeadlessWeston::sceneGraph() {
+    return runTool(QStringLiteral(WESTON_DEBUG_PROGRAM), {QStringLiteral("scene-graph")}, runtimeDir_.path());
+}
+
+void HeadlessWeston::closeWindows() {
+    if (weston_->state() == QProcess::Running) {
+        ::kill(static_cast<pid_t>(weston_->processId()), SIGUSR2);
+    }
+}
+
+bool HeadlessWeston::stop() {
+    if (stopped_) {
+        return true;
+    }
+    stopped_ = true;
+    if (session_ < 0) {
+        return true;
+    }
+    weston_->terminate();
+    if (!weston_->waitForFinished(kStopMillis)) {
+        weston_->kill();
+        weston_->waitForFinished();
+    }
+    if (waitFor([this] { return sessionIsEmpty(session_); }, kStopMillis)) {
+        return true;
+    }
+    ::kill(-static_cast<pid_t>(session_), SIGKILL);
+    return false;
+}

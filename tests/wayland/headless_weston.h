@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+// A private headless weston for one test: its own runtime folder and socket,
+// no XWayland, no seat. Everything it launches (its shell, its on-screen
+// keyboard) runs in a session of its own, which the destructor ends and
+// checks is empty.
+class HeadlessWeston {
+public:
+    // outputScale: the scale the compositor gives its one output.
+    explicit HeadlessWeston(int outputScale = 1);
+    ~HeadlessWeston();
+    HeadlessWeston(const HeadlessWeston&) = delete;
+    HeadlessWeston& operator=(const HeadlessWeston&) = delete;
+
+    bool isRunning() const;
+    QString log() const;
+
+    // For a Qt client: this compositor, the wayland platform, no X display.
+    QProcessEnvironment clientEnvironment() const;
+    // Points this process's own environment there, before a QGuiApplication exists.
+    void becomeClientEnvironment() const;
+
+    // What the compositor shows, all of the output; null on failure.
+    QImage screenshot();
+    // weston's own description of its views: places, titles and app ids.
+    QString sceneGraph();
+    // Asks every toplevel to close, as a desktop's close command does.
+    void closeWindows();
+
+    // Ends weston and whatever it launched; true if nothing is left behind.
+    bool stop();
+
+private:
+    QString runTool(const QString& program, const QStringList& arguments, const QString& workingDirectory);
+
+    QTemporaryDir runtimeDir_;
+    QString socket_;
+    std::unique_ptr<QProcess> weston_;
+    qint64 session_ = -1;
+    bool stopped_ = false;
+};

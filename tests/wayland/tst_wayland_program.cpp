@@ -1,0 +1,86 @@
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "headless_weston.h"
+#include "scene_graph.h"
+#include "switch_screenshot.h"
+
+namespace {
+
+const QSize kClientSize(658, 193);
+const SwitchPicture kAllClear{{"--------", "--------"}, {"::::::::", "::::::::"}};
+
+// The last value a request of the client's WAYLAND_DEBUG log carried, e.g.
+// "658, 193" for set_min_size(658, 193).
+QString lastRequest(const QString& log, const QString& request) {
+    const QRegularExpression line(QStringLiteral(R"(-> xdg_toplevel@\d+\.%1\((.*)\))").arg(request));
+    QString value;
+    for (const QRegularExpressionMatch& match : line.globalMatch(log)) {
+        value = match.captured(1);
+    }
+    return value;
+}
+
+// Vorl's toplevel, once the compositor shows it.
+bool shownToplevel(HeadlessWeston& weston, SceneToplevel& window) {
+    const std::optional<SceneToplevel> found = findToplevel(weston.sceneGraph(), QStringLiteral("Vorl"));
+    if (found && !found->opaque.isEmpty()) {
+        window = *found;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The installed program as a desktop session starts it: a native Wayland
+// client, found by the compositor under its application id.
+class WaylandProgramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runsNativelyAndEndsWhenClosed();
+};
+
+void WaylandProgramTest::runsNativelyAndEndsWhenClosed() {
+    HeadlessWeston weston;
+    QVERIFY2(weston.isRunning(), qPrintable(weston.log()));
+
+    QProcess vorl;
+    QProcessEnvironment environment = weston.clientEnvironment();
+    // As a Wayland session starts it: the session type alone picks the platform.
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    vorl.setProcessEnvironment(environment);
+    vorl.setProcessChannelMode(QProcess::MergedChannels);
+    vorl.start(QStringLiteral(VORL_EXECUTABLE), {});
+    QVERIFY(vorl.waitForStarted());
+
+    SceneToplevel window;
+    QTRY_VERIFY_WITH_TIMEOUT(shownToplevel(weston, window), 20000);
+    QCOMPARE(window.appId, QStringLiteral(VORL_APP_ID));
+    QCOMPARE(window.opaque.size(), kClientSize);
+
+    // The first frames may still be on their way.
+    QTRY_COMPARE_WITH_TIMEOUT(readSwitchPicture(weston.screenshot(), window.opaque), kAllClear, 10000);
+
+    weston.closeWindows();
+    QVERIFY2(vorl.waitForFinished(10000), "still running after the compositor closed its window");
+    QCOMPARE(vorl.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(vorl.exitCode(), 0);
+
+    const QString log = QString::fromLocal8Bit(vorl.readAll());
+    QVERIFY2(!log.contains(QStringLiteral("wl_display@1.error")), qPrintable(log));
+    QCOMPARE(lastRequest(log, QStringLiteral("set_title")), QStringLiteral("\"Vorl\""));
+    QCOMPARE(lastRequest(log, QStringLiteral("set_app_id")), QStringLiteral("\"" VORL_APP_ID "\""));
+    // Equal minimum and maximum: the compositor offers no resizing.
+    QCOMPARE(lastRequest(log, QStringLiteral("set_min_size")), QStringLiteral("658, 193"));
+    QCOMPARE(lastRequest(log, QStringLiteral("set_max_size")), QStringLiteral("658, 193"));
+
+    QVERIFY2(weston.stop(), "weston left processes behind");
+}
+
+QTEST_GUILESS_MAIN(WaylandProgramTest)
+#include "tst_wayland_program.moc"

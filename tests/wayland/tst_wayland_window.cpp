@@ -1,0 +1,114 @@
+#include <QtTest>
+#include <cstdio>
+#include <optional>
+
+#include "TApplication.h"
+#include "headless_weston.h"
+#include "main.h"
+#include "scene_graph.h"
+#include "switch_screenshot.h"
+
+namespace {
+
+const QSize kClientSize(658, 193);
+
+}  // namespace
+
+// The window itself as a Wayland client of a compositor that this test
+// started before the application object, so that Qt connects to it.
+class WaylandWindowTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WaylandWindowTest(HeadlessWeston& weston) : weston_(weston) {}
+
+private slots:
+    void init();
+    void cleanup();
+    void maximisingChangesNothing();
+    void controlsShowThroughTheCompositor();
+
+private:
+    // The window as the compositor has it: its client area on the output.
+    QRect clientAreaShown();
+
+    HeadlessWeston& weston_;
+    std::unique_ptr<TMainForm> form_;
+};
+
+void WaylandWindowTest::init() {
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    form_ = std::make_unique<TMainForm>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void WaylandWindowTest::cleanup() {
+    form_.reset();
+}
+
+QRect WaylandWindowTest::clientAreaShown() {
+    std::optional<SceneToplevel> window;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            QCoreApplication::processEvents();
+            window = findToplevel(weston_.sceneGraph(), QStringLiteral("Vorl"));
+            return window && !window->opaque.isEmpty();
+        },
+        10000);
+    return shown ? window->opaque : QRect();
+}
+
+// Qt's own title bar offers a maximise button whatever the window says; the
+// window's equal minimum and maximum keep its size when it is pressed.
+void WaylandWindowTest::maximisingChangesNothing() {
+    const QRect before = clientAreaShown();
+    QCOMPARE(before.size(), kClientSize);
+    const SwitchPicture picture = readSwitchPicture(weston_.screenshot(), before);
+
+    // What the title bar's maximise button does.
+    form_->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_VERIFY_WITH_TIMEOUT(form_->windowHandle()->windowStates().testFlag(Qt::WindowMaximized), 5000);
+    QTest::qWait(200);
+    QCOMPARE(form_->size(), kClientSize);
+    const QRect after = clientAreaShown();
+    QCOMPARE(after.size(), kClientSize);
+    QCOMPARE(readSwitchPicture(weston_.screenshot(), after), picture);
+}
+
+// Clicks reach the boxes as on X11, and what the window then shows reaches
+// the screen through the compositor. (A compositor without a seat sends no
+// keys, and Qt 6.4's Wayland input context cannot take synthetic ones.)
+void WaylandWindowTest::controlsShowThroughTheCompositor() {
+    for (const char* name : {"Cb3", "Cb4", "Cb6", "Cb16"}) {
+        auto* box = form_->findChild<TCheckBox*>(QString::fromLatin1(name));
+        QVERIFY(box != nullptr);
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    QCOMPARE(form_->findChild<TSpinEdit*>(QStringLiteral("EdtValue"))->toPlainText(), QStringLiteral("300"));
+    const SwitchPicture address300{{"--XX-X--", "-------X"}, {"::||:|::", ":::::::|"}};
+    QTRY_COMPARE_WITH_TIMEOUT(readSwitchPicture(weston_.screenshot(), clientAreaShown()), address300, 5000);
+}
+
+int main(int argc, char** argv) {
+    HeadlessWeston weston;
+    if (!weston.isRunning()) {
+        std::fprintf(stderr, "weston did not start:\n%s\n", qPrintable(weston.log()));
+        return 1;
+    }
+    weston.becomeClientEnvironment();
+    int status = 0;
+    {
+        int applicationArgc = 1;
+        TApplication application(applicationArgc, argv);
+        WaylandWindowTest test(weston);
+        status = QTest::qExec(&test, argc, argv);
+    }
+    if (!weston.stop()) {
+        std::fprintf(stderr, "FAIL: weston left processes behind\n");
+        return 1;
+    }
+    return status;
+}
+
+#include "tst_wayland_window.moc"
