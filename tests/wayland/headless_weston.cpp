@@ -107,8 +107,7 @@ void HeadlessWeston::becomeClientEnvironment() const {
     qunsetenv("DISPLAY");
 }
 
-QString HeadlessWeston::runTool(const QString& program, const QStringList& arguments,
-                                const QString& workingDirectory) {
+QString HeadlessWeston::runTool(const QString& program, const QStringList& arguments, const QString& workingDirectory) {
     QProcess tool;
     tool.setProcessEnvironment(clientEnvironment());
     tool.setWorkingDirectory(workingDirectory);

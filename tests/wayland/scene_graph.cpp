@@ -8,7 +8,8 @@
 //           [opaque: (116, 507) -> (774, 700)]
 std::optional<SceneToplevel> findToplevel(const QString& sceneGraph, const QString& title) {
     static const QRegularExpression heading(QStringLiteral("top-level window '([^']*)' of ([^,]*),"));
-    static const QRegularExpression opaque(QStringLiteral(R"(\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\])"));
+    static const QRegularExpression opaque(
+        QStringLiteral(R"(\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\])"));
     for (const QRegularExpressionMatch& view : heading.globalMatch(sceneGraph)) {
         if (view.captured(1) != title) {
             continue;
