@@ -136,7 +136,12 @@ TEST(ProgramEnding, LosingTheDisplayEndsItWithOneLineAndStatusOne) {
     const std::optional<int> status = vorl.waitForExit(kEndTimeout);
     ASSERT_TRUE(status) << "still running after its X server ended";
     EXPECT_EQ(describeWaitStatus(*status), "exit code 1");
-    EXPECT_EQ(errors.text(), "Vorl: lost the connection to display \"" + display + "\"\n");
+    // Qt may warn of a drawing request the dying server refused before it
+    // sees the connection gone; the program's own word is the last.
+    const std::string text = errors.text();
+    const std::string line = "Vorl: lost the connection to display \"" + display + "\"\n";
+    EXPECT_TRUE(text.ends_with(line)) << text;
+    EXPECT_EQ(text.find("connection broke"), std::string::npos) << text;
 }
 
 TEST(ProgramEnding, TermIntAndHupEndItAtOnceWithoutACoreDump) {
