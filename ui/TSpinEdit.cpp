@@ -157,9 +157,13 @@ void TSpinEdit::insertFromMimeData(const QMimeData* source) {
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
     const qsizetype fit = fittingLength(text);
-    QMimeData part;
-    part.setText(text.left(fit));
-    QPlainTextEdit::insertFromMimeData(&part);
+    // Straight into the text, as typing goes: the paste's own way first
+    // builds a second document of the text, which for thousands of short
+    // lines took several times as long.
+    if (fit > 0) {
+        insertPlainText(text.left(fit));
+        ensureCursorVisible();
+    }
     if (fit < text.size()) {
         beep_();
     }
