@@ -1,10 +1,13 @@
 #include "TCheckBox.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent) {
     setTristate(false);
-    setFocusPolicy(Qt::StrongFocus);
+    // Qt would take the focus on a press of any mouse button; only the left
+    // one does here, in mousePressEvent.
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QCheckBox::clicked, this, &TCheckBox::OnClick);
 }
 
@@ -21,6 +24,13 @@ void TCheckBox::keyPressEvent(QKeyEvent* event) {
         default:
             QCheckBox::keyPressEvent(event);
     }
+}
+
+void TCheckBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        setFocus(Qt::MouseFocusReason);
+    }
+    QCheckBox::mousePressEvent(event);
 }
 
 // Arrow keys cycle through the boxes of one frame, in the order they were

@@ -47,6 +47,10 @@ TSpinEdit::TSpinEdit(QWidget* parent)
       downButton_(new StepButton(StepButton::Direction::Down, this)),
       beep_(&QApplication::beep) {
     setTabChangesFocus(true);
+    // Qt counts a press on a step button as a press on the field, and would
+    // give the field the focus for any mouse button; takeFocusOnPress gives
+    // it for presses on the field's own text and frame instead.
+    setFocusPolicy(Qt::TabFocus);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setWordWrapMode(QTextOption::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -123,6 +127,22 @@ void TSpinEdit::takeFocusForButton() {
     if (!hasFocus()) {
         setFocus(Qt::MouseFocusReason);
     }
+}
+
+void TSpinEdit::takeFocusOnPress(const QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        setFocus(Qt::MouseFocusReason);
+    }
+}
+
+bool TSpinEdit::event(QEvent* event) {
+    takeFocusOnPress(event);
+    return QPlainTextEdit::event(event);
+}
+
+bool TSpinEdit::viewportEvent(QEvent* event) {
+    takeFocusOnPress(event);
+    return QPlainTextEdit::viewportEvent(event);
 }
 
 bool TSpinEdit::accepts(const QString& typed) const {

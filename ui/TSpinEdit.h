@@ -35,6 +35,8 @@ signals:
     void OnChange();
 
 protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -48,6 +50,7 @@ private:
     void undoOrRedo(void (QPlainTextEdit::*edit)());
     void step(vorl::StepDirection direction);
     void takeFocusForButton();
+    void takeFocusOnPress(const QEvent* event);
     bool accepts(const QString& typed) const;
     qsizetype fittingLength(const QString& inserted) const;
 

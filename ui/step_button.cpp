@@ -13,6 +13,9 @@ constexpr int kTriangleRows = 4;  // 7 pixels wide at its base
 
 StepButton::StepButton(Direction direction, QWidget* parent) : QWidget(parent), direction_(direction) {
     setFocusPolicy(Qt::NoFocus);
+    // Presses of other buttons, which it ignores, must not reach the field
+    // either: there they would take the focus.
+    setAttribute(Qt::WA_NoMousePropagation);
     setAttribute(Qt::WA_OpaquePaintEvent);
     beatTimer_.setSingleShot(true);
     beatTimer_.setTimerType(Qt::PreciseTimer);

@@ -9,6 +9,8 @@ class BoxesTest : public QObject {
 private slots:
     void clickAndSpaceWriteTheSum();
     void tickingAllInTurnStopsAtTheLimit();
+    void onlyTheLeftButtonTakesTheFocus_data();
+    void onlyTheLeftButtonTakesTheFocus();
     void tabRunsFieldThenBoxesAndBack();
     void arrowKeysCycleWithinTheGroup();
 };
@@ -38,6 +40,32 @@ void BoxesTest::tickingAllInTurnStopsAtTheLimit() {
     QCOMPARE(f.display(1), QStringLiteral(": : | | | : | | "));
     QTest::mouseClick(f.box(1), Qt::LeftButton);
     QVERIFY(!f.box(1)->isChecked());
+    QCOMPARE(f.fieldText(), QStringLiteral("65500"));
+}
+
+void BoxesTest::onlyTheLeftButtonTakesTheFocus_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void BoxesTest::onlyTheLeftButtonTakesTheFocus() {
+    QFETCH(Qt::MouseButton, button);
+    FormFixture f;
+    f.field()->selectAll();
+    f.field()->insertPlainText(QStringLiteral("65536"));  // boxes clear as for 0: kept
+    QCOMPARE(f.fieldText(), QStringLiteral("65536"));
+    // The field keeps the focus, so it is not left and not limited.
+    QTest::mouseClick(f.box(1), button);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.field()));
+    QCOMPARE(f.fieldText(), QStringLiteral("65536"));
+    QVERIFY(f.tickedBoxes().empty());
+    QTest::mouseDClick(f.box(2), button);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.field()));
+    QVERIFY(f.tickedBoxes().empty());
+
+    QTest::mouseClick(f.box(1), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.box(1)));
     QCOMPARE(f.fieldText(), QStringLiteral("65500"));
 }
 

@@ -248,6 +248,12 @@ void FieldTest::stepButtonPressTakesTheFocusAndSelects() {
     FormFixture f;
     f.typeIntoField(QStringLiteral("20"));
     f.box(3)->setFocus(Qt::TabFocusReason);
+    // Only the left button: other buttons neither step nor take the focus.
+    for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(stepButton(f.field(), StepButton::Direction::Up), other);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.box(3)));
+    }
+    QCOMPARE(f.fieldText(), QStringLiteral("20"));
     QTest::mouseClick(stepButton(f.field(), StepButton::Direction::Up), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.field()));
     QCOMPARE(f.fieldText(), QStringLiteral("21"));
@@ -269,6 +275,18 @@ void FieldTest::stepButtonPressTakesTheFocusAndSelects() {
     f.box(1)->setFocus(Qt::TabFocusReason);
     f.field()->setFocus();
     QVERIFY(f.field()->textCursor().selectedText().isEmpty());
+    // Any button on the field itself, text or frame, takes the focus and
+    // selects all (a right press is the one that opens the context menu).
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        f.box(1)->setFocus(Qt::TabFocusReason);
+        QTest::mousePress(f.field()->viewport(), button, {}, QPoint(2, 5));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.field()));
+        QCOMPARE(f.field()->textCursor().selectedText(), QStringLiteral("21"));
+        QTest::mouseRelease(f.field()->viewport(), button, {}, QPoint(2, 5));
+    }
+    f.box(1)->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(f.field(), Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.field()));
 }
 
 void FieldTest::leavingForAControlLimitsTheValue() {
