@@ -39,6 +39,16 @@ char32_t decimalSeparator() {
     return separator.isEmpty() ? U'.' : separator.toUcs4().front();
 }
 
+// Alt with a character is a menu chord on the platform this field follows,
+// not typing, so it is neither typed nor refused. AltGr, which types
+// characters on many layouts, keeps typing: Qt reports it as Ctrl+Alt on some
+// systems and as the group switch on X11.
+bool isMenuChord(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+           !modifiers.testFlag(Qt::GroupSwitchModifier) && !event.text().isEmpty();
+}
+
 }  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent)
@@ -189,6 +199,14 @@ void TSpinEdit::insertFromMimeData(const QMimeData* source) {
     }
 }
 
+void TSpinEdit::breakLine() {
+    if (fittingLength(QStringLiteral("\n")) == 1) {
+        insertPlainText(QStringLiteral("\n"));
+    } else {
+        beep_();
+    }
+}
+
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Undo)) {
         undoOrRedo(&QPlainTextEdit::undo);
@@ -209,8 +227,8 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter:
             // Enter cannot form a number and is refused; Ctrl+Enter breaks the
             // line, as in any multi-line edit.
-            if (event->modifiers().testFlag(Qt::ControlModifier) && fittingLength(QStringLiteral("\n")) == 1) {
-                insertPlainText(QStringLiteral("\n"));
+            if (event->modifiers().testFlag(Qt::ControlModifier)) {
+                breakLine();
             } else {
                 beep_();
             }
@@ -221,6 +239,16 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
     // A key typed at the length limit is refused like a character that cannot
     // form a number.
     const QString typed = event->text();
+    if (isMenuChord(*event)) {
+        event->ignore();
+        return;
+    }
+    // Ctrl+J types the line feed that Ctrl+Enter types; Qt would drop it as
+    // a control character.
+    if (typed == QLatin1String("\n")) {
+        breakLine();
+        return;
+    }
     if (!accepts(typed) || (insertsCharacters(typed) && fittingLength(typed) < typed.size())) {
         beep_();
         return;

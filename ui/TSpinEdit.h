@@ -50,6 +50,7 @@ private:
     void undoOrRedo(void (QPlainTextEdit::*edit)());
     void step(vorl::StepDirection direction);
     void takeFocusForButton();
+    void breakLine();
     void takeFocusOnPress(const QEvent* event);
     bool accepts(const QString& typed) const;
     qsizetype fittingLength(const QString& inserted) const;

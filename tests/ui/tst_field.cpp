@@ -14,6 +14,8 @@ class FieldTest : public QObject {
 private slots:
     void refusesWhatCannotFormANumber();
     void enterBeepsAndCtrlEnterBreaksTheLine();
+    void chordsTypeAsThePlatformHasThem_data();
+    void chordsTypeAsThePlatformHasThem();
     void arrowKeysStepWithoutWrapping_data();
     void arrowKeysStepWithoutWrapping();
     void stepButtonsStepOnReleaseOverThem();
@@ -116,6 +118,45 @@ void FieldTest::enterBeepsAndCtrlEnterBreaksTheLine() {
     f.field()->selectAll();
     f.field()->insertPlainText(QStringLiteral("1\n2"));
     QCOMPARE(f.fieldText(), QStringLiteral("1\n2"));
+}
+
+// Key events carry the text X11 gives them: a control chord types its control
+// character, and AltGr arrives as the group switch.
+void FieldTest::chordsTypeAsThePlatformHasThem_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("beeps");
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    QTest::newRow("Alt+5 is a menu chord") << int(Qt::Key_5) << alt << "5"
+                                           << "7" << 0;
+    QTest::newRow("Alt+A is a menu chord") << int(Qt::Key_A) << alt << "a"
+                                           << "7" << 0;
+    QTest::newRow("AltGr+5 as the group switch types")
+        << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "5"
+        << "75" << 0;
+    QTest::newRow("AltGr as Ctrl+Alt types") << int(Qt::Key_5) << (Qt::ControlModifier | Qt::AltModifier) << "5"
+                                             << "75" << 0;
+    QTest::newRow("AltGr letter is refused") << int(Qt::Key_Q) << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "@"
+                                             << "7" << 1;
+    // "7\n" is no integer, so it reads as 0 and the field is rewritten.
+    QTest::newRow("Ctrl+J breaks the line") << int(Qt::Key_J) << Qt::KeyboardModifiers(Qt::ControlModifier) << "\n"
+                                            << "0" << 0;
+}
+
+void FieldTest::chordsTypeAsThePlatformHasThem() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(int, beeps);
+    FormFixture f;
+    BeepCounter counter(f.field());
+    f.typeIntoField(QStringLiteral("7"));
+    QTest::sendKeyEvent(QTest::Click, f.field(), Qt::Key(key), text, modifiers);
+    QCOMPARE(f.fieldText(), after);
+    QCOMPARE(counter.beeps, beeps);
 }
 
 void FieldTest::arrowKeysStepWithoutWrapping_data() {
