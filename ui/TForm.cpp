@@ -5,12 +5,14 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include "frame_extents_watch.h"
+
 namespace {
 
-// A window manager frames a new window as it maps it, and says how thick the
-// frame is a moment later; look for it often, for a few seconds at most.
-constexpr int kFrameCheckMillis = 25;
-constexpr int kFrameChecks = 200;
+// A frame still being built can measure negative; only a finished one counts.
+bool isFinished(const QMargins& frame) {
+    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+}
 
 }  // namespace
 
@@ -19,51 +21,46 @@ TForm::TForm(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setBackgroundRole(QPalette::Window);
     setForegroundRole(QPalette::WindowText);
-    frameWatch_.setInterval(kFrameCheckMillis);
-    connect(&frameWatch_, &QTimer::timeout, this, &TForm::centreOnceFramed);
 }
+
+TForm::~TForm() = default;
 
 void TForm::setClientSize(int width, int height) {
     // Equal minimum and maximum: the window manager offers no resizing.
     setFixedSize(width, height);
 }
 
-// Places the client area so that the frame around it, of the given
+// Where the client area stands when the frame round it, of the given
 // thickness, stands in the middle of the screen's available area.
-void TForm::centreOnScreen(const QMargins& frame) {
+QPoint TForm::centredClientPosition(const QMargins& frame) const {
     const QRect available = (screen() != nullptr ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
     const QSize outer = size().grownBy(frame);
     const QPoint frameTopLeft(available.x() + (available.width() - outer.width()) / 2,
                               available.y() + (available.height() - outer.height()) / 2);
-    const QPoint clientTopLeft = frameTopLeft + QPoint(frame.left(), frame.top());
-    if (windowHandle() != nullptr) {
-        windowHandle()->setPosition(clientTopLeft);
-    } else {
-        move(clientTopLeft);
-    }
+    return frameTopLeft + QPoint(frame.left(), frame.top());
 }
 
+// Runs each time the manager reports its frame, until it reports a finished
+// one. Qt's own guess at the frame, from where the window sits in the
+// manager's windows, is not used: it reads wrong while the manager is still
+// moving the window into its frame.
 void TForm::centreOnceFramed() {
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    // A frame still being built can measure negative; wait for a finished one.
-    const bool framed =
-        !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
-    if (framed) {
-        centreOnScreen(frame);
+    if (frameWatch_ == nullptr || !isFinished(frame)) {
+        return;
     }
-    if (framed || --frameChecksLeft_ <= 0) {
-        frameWatch_.stop();
-    }
+    windowHandle()->setPosition(centredClientPosition(frame));
+    frameWatch_.reset();
 }
 
 void TForm::showEvent(QShowEvent* event) {
     if (!placed_ && !event->spontaneous()) {
         placed_ = true;
         // Unframed as yet: centre the client area now, and the frame once a
-        // window manager has put one round it.
-        centreOnScreen(QMargins());
-        frameChecksLeft_ = kFrameChecks;
-        frameWatch_.start();
+        // window manager reports one. Without a manager, or with one that
+        // never reports its frame, the client area stays centred.
+        windowHandle()->setPosition(centredClientPosition(QMargins()));
+        frameWatch_ = std::make_unique<FrameExtentsWatch>(this, [this] { centreOnceFramed(); });
     }
     QWidget::showEvent(event);
 }

@@ -1,13 +1,16 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
+#include <memory>
+
+class FrameExtentsWatch;
 
 // A top-level window of fixed size with a system menu, minimise and close, and
 // no maximise; it opens centred on its screen.
 class TForm : public QWidget {
 public:
     explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
 
     void setClientSize(int width, int height);
 
@@ -15,10 +18,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void centreOnScreen(const QMargins& frame);
+    QPoint centredClientPosition(const QMargins& frame) const;
     void centreOnceFramed();
 
     bool placed_ = false;
-    QTimer frameWatch_;
-    int frameChecksLeft_ = 0;
+    std::unique_ptr<FrameExtentsWatch> frameWatch_;
 };
