@@ -6,6 +6,7 @@
 #include <string>
 
 #include "address_field.h"
+#include "address_oracle.h"
 #include "fake_controls.h"
 
 namespace vorl::testing {
@@ -35,25 +36,24 @@ struct Model {
             value = v;
             return;
         }
-        const int q = std::min<int>(p, 65500);
+        const int q = std::min<int>(p, oracle::kLimit);
         text = std::to_string(q);
         value = q;
         pattern = static_cast<std::uint16_t>(q);
     }
     void write(std::int64_t n) {
-        const std::int64_t limited = std::clamp<std::int64_t>(n, 0, 65500);
+        const std::int64_t limited = std::clamp<std::int64_t>(n, 0, oracle::kLimit);
         fieldBecomes(std::to_string(limited), limited);
     }
     void toggle(int box) {
         handled = true;
-        const int bit = box <= 8 ? box - 1 : 24 - box;
-        const int q = std::min<int>(pattern ^ (1 << bit), 65500);
+        const int q = std::min<int>(pattern ^ (1 << oracle::bitOfBox(box)), oracle::kLimit);
         text = std::to_string(q);
         value = q;
         pattern = static_cast<std::uint16_t>(q);
     }
     void leave() {
-        if (value < 0 || value > 65500) {
+        if (value < 0 || value > oracle::kLimit) {
             write(value);
         }
     }
@@ -117,15 +117,6 @@ private:
     std::mt19937 random_;
 };
 
-std::string expectedPicture(int bank, std::uint16_t pattern) {
-    std::string text;
-    for (int position = 1; position <= 8; ++position) {
-        const int bit = bank == 1 ? position - 1 : 16 - position;
-        text += (pattern >> bit) & 1 ? "| " : ": ";
-    }
-    return text;
-}
-
 TEST(AddressSync, RandomSequencesKeepFieldBoxesAndDisplaysInLine) {
     TextGenerator generator(20261215);
     for (int sequence = 0; sequence < 200; ++sequence) {
@@ -163,15 +154,10 @@ TEST(AddressSync, RandomSequencesKeepFieldBoxesAndDisplaysInLine) {
             }
             SCOPED_TRACE("sequence " + std::to_string(sequence) + ", action " + std::to_string(action) + ": " + did);
             ASSERT_EQ(form.field.text(), model.text);
-            std::uint16_t shown = 0;
-            for (int box = 1; box <= 16; ++box) {
-                if (form.boxes.at(box - 1).ticked) {
-                    shown |= static_cast<std::uint16_t>(1 << (box <= 8 ? box - 1 : 24 - box));
-                }
-            }
-            ASSERT_EQ(shown, model.pattern);
+            ASSERT_EQ(form.tickedBoxes(), oracle::boxesOf(model.pattern));
             for (int bank = 1; bank <= 2; ++bank) {
-                const std::string picture = model.handled ? expectedPicture(bank, model.pattern) : ": : : : : : : :";
+                const std::string picture =
+                    model.handled ? oracle::bankPicture(bank, model.pattern) : ": : : : : : : :";
                 ASSERT_EQ(form.displays.at(bank - 1).caption, picture) << "bank " << bank;
             }
         }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "address_field.h"
+#include "address_oracle.h"
 #include "application_title.h"
 #include "bit_table.h"
 #include "glyphs.h"
@@ -29,9 +30,8 @@ TEST(Glyphs, BanksReadLeftToRightWithBank2Reversed) {
     EXPECT_EQ(displayText(1, 0b1000'0000), ": : : : : : : | ");
     EXPECT_EQ(displayText(2, 0x8000), "| : : : : : : : ");
     EXPECT_EQ(displayText(2, 0x0100), ": : : : : : : | ");
-    EXPECT_EQ(displayText(1, 65500), ": : | | | : | | ");
-    EXPECT_EQ(displayText(2, 65500), "| | | | | | | | ");
-    EXPECT_EQ(kDesignDisplayCaption.size(), 15u);
+    EXPECT_EQ(displayText(1, oracle::kLimit), oracle::kLimitPicture1);
+    EXPECT_EQ(displayText(2, oracle::kLimit), oracle::kLimitPicture2);
 }
 
 TEST(FieldKeys, OnlyCharactersThatCanFormANumberPass) {

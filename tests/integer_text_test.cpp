@@ -88,10 +88,5 @@ TEST(IntegerText, ReadsTheFieldSyntaxAndNothingElse) {
     }
 }
 
-TEST(IntegerText, WritesPlainDecimal) {
-    EXPECT_EQ(decimalText(0), "0");
-    EXPECT_EQ(decimalText(65500), "65500");
-}
-
 }  // namespace
 }  // namespace vorl

@@ -26,11 +26,18 @@ TEST(StepRepeat, StepsOnReleaseAndOnBeatsWhileThePointerIsOver) {
     const Script scripts[] = {
         {"quick click steps once, on release", {{Event::Release, 80, true}}, {80}},
         {"press released away steps never", {{Event::Release, 80, false}}, {}},
+        // A beat a moment before each due time must not step, so that the
+        // rhythm fails whether it runs fast or slow.
         {"first beat waits 400 ms",
          {{Event::Beat, 399, true}, {Event::Beat, 400, true}, {Event::Release, 450, true}},
          {400, 450}},
         {"then every 100 ms",
-         {{Event::Beat, 400, true}, {Event::Beat, 500, true}, {Event::Beat, 600, true}, {Event::Release, 610, false}},
+         {{Event::Beat, 400, true},
+          {Event::Beat, 499, true},
+          {Event::Beat, 500, true},
+          {Event::Beat, 599, true},
+          {Event::Beat, 600, true},
+          {Event::Release, 610, false}},
          {400, 500, 600}},
         {"off the button the rhythm goes on without steps",
          {{Event::Beat, 400, true},

@@ -37,10 +37,10 @@ struct ControlRow {
     std::string_view caption;
 };
 
-// Adding a control takes a member in TMainForm (main.h), a row here, and the
-// control in the tests' own statement of the window's geometry
-// (tests/ui/tst_window.cpp, tests/x11/window_layout.h), which checks that the
-// row says what was meant.
+// Adding a control takes a member in TMainForm (main.h), a row here, and its
+// place in the tests' own statement of the window's geometry
+// (tests/support/window_geometry.h) with a check in tests/ui/tst_window.cpp
+// that the row says what was meant.
 //
 // Every number in a row is used: place for all, size for the controls of
 // fixed size. Rows are in creation order, so a later row lies on top of an

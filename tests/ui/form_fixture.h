@@ -6,14 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "address_oracle.h"
 #include "main.h"
+
+// The field's limit as the tests state it, for comparing with field texts.
+inline const QString kLimitText = QString::fromStdString(vorl::oracle::kLimitText);
 
 // A shown, active main window, and ways to read what it shows.
 struct FormFixture {
+    // A failed check here would only leave the constructor, and the test
+    // would go on with a window that never came up: end the run instead.
     FormFixture() : form(std::make_unique<TMainForm>()) {
         form->show();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        if (!QTest::qWaitForWindowActive(form.get())) {
+            qFatal("the main window did not become active");
+        }
     }
 
     template <class Widget = QWidget>

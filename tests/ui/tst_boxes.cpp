@@ -35,12 +35,12 @@ void BoxesTest::tickingAllInTurnStopsAtTheLimit() {
     for (int n = 1; n <= 16; ++n) {
         QTest::mouseClick(f.box(n), Qt::LeftButton);
     }
-    QCOMPARE(f.fieldText(), QStringLiteral("65500"));
-    QCOMPARE(f.tickedBoxes(), (std::vector<int>{3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
-    QCOMPARE(f.display(1), QStringLiteral(": : | | | : | | "));
+    QVERIFY2(f.fieldText() == kLimitText, "all sixteen boxes add up to more than the limit");
+    QCOMPARE(f.tickedBoxes(), vorl::oracle::kLimitBoxes);
+    QCOMPARE(f.display(1), QString::fromStdString(vorl::oracle::kLimitPicture1));
     QTest::mouseClick(f.box(1), Qt::LeftButton);
-    QVERIFY(!f.box(1)->isChecked());
-    QCOMPARE(f.fieldText(), QStringLiteral("65500"));
+    QVERIFY2(!f.box(1)->isChecked(), "a tick past the limit is undone");
+    QVERIFY2(f.fieldText() == kLimitText, "a tick past the limit leaves the limit");
 }
 
 void BoxesTest::onlyTheLeftButtonTakesTheFocus_data() {

@@ -55,7 +55,9 @@ struct OtherWindow {
         window.resize(50, 50);
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (!QTest::qWaitForWindowActive(&window)) {
+            qFatal("the other window did not become active");
+        }
     }
     QWidget window;
 };
@@ -165,11 +167,11 @@ void FieldTest::arrowKeysStepWithoutWrapping_data() {
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("changes");
     QTest::newRow("down from 32768") << "32768" << int(Qt::Key_Down) << "32767" << 1;
-    QTest::newRow("up at the top") << "65500" << int(Qt::Key_Up) << "65500" << 0;
-    QTest::newRow("down from the top") << "65500" << int(Qt::Key_Down) << "65499" << 1;
+    QTest::newRow("up at the top") << kLimitText << int(Qt::Key_Up) << kLimitText << 0;
+    QTest::newRow("down from the top") << kLimitText << int(Qt::Key_Down) << "65499" << 1;
     QTest::newRow("down at the bottom") << "0" << int(Qt::Key_Down) << "0" << 0;
     // Texts whose low 16 bits are clear stand unrewritten over an all-clear row.
-    QTest::newRow("up near the largest int") << "2147418112" << int(Qt::Key_Up) << "65500" << 1;
+    QTest::newRow("up near the largest int") << "2147418112" << int(Qt::Key_Up) << kLimitText << 1;
     QTest::newRow("down from the smallest int") << "-2147483648" << int(Qt::Key_Down) << "0" << 1;
 }
 
@@ -299,10 +301,10 @@ void FieldTest::stepButtonPressTakesTheFocusAndSelects() {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.field()));
     QCOMPARE(f.fieldText(), QStringLiteral("21"));
     // At the top the step changes nothing, so the selection shows.
-    f.typeIntoField(QStringLiteral("65500"));
+    f.typeIntoField(kLimitText);
     f.box(3)->setFocus(Qt::TabFocusReason);
     QTest::mouseClick(stepButton(f.field(), StepButton::Direction::Up), Qt::LeftButton);
-    QCOMPARE(f.field()->textCursor().selectedText(), QStringLiteral("65500"));
+    QCOMPARE(f.field()->textCursor().selectedText(), kLimitText);
     f.typeIntoField(QStringLiteral("21"));
     // A left press on the text places the caret instead of selecting.
     f.box(1)->setFocus(Qt::TabFocusReason);
@@ -332,27 +334,27 @@ void FieldTest::stepButtonPressTakesTheFocusAndSelects() {
 
 void FieldTest::leavingForAControlLimitsTheValue() {
     FormFixture f;
-    const std::vector<int> boxesOf65500{3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    const std::vector<int>& limitBoxes = vorl::oracle::kLimitBoxes;
     f.field()->selectAll();
     f.field()->insertPlainText(QStringLiteral("65536"));
     QCOMPARE(f.fieldText(), QStringLiteral("65536"));
     QTest::keyClick(f.field(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.box(1)));
-    QCOMPARE(f.fieldText(), QStringLiteral("65500"));
-    QCOMPARE(f.tickedBoxes(), boxesOf65500);
+    QCOMPARE(f.fieldText(), kLimitText);
+    QCOMPARE(f.tickedBoxes(), limitBoxes);
 
     // A press on a box takes the focus first, then the click passes the limit
     // and is undone.
     f.field()->setFocus(Qt::TabFocusReason);
     f.field()->selectAll();
     f.field()->insertPlainText(QStringLiteral("65536"));
-    QCOMPARE(f.fieldText(), QStringLiteral("0"));  // from 65500's boxes, 65536 reads as 0
+    QCOMPARE(f.fieldText(), QStringLiteral("0"));  // from the limit's boxes, 65536 reads as 0
     f.field()->selectAll();
     f.field()->insertPlainText(QStringLiteral("65536"));
     QCOMPARE(f.fieldText(), QStringLiteral("65536"));
     QTest::mouseClick(f.box(1), Qt::LeftButton);
-    QCOMPARE(f.fieldText(), QStringLiteral("65500"));
-    QCOMPARE(f.tickedBoxes(), boxesOf65500);
+    QCOMPARE(f.fieldText(), kLimitText);
+    QCOMPARE(f.tickedBoxes(), limitBoxes);
 
     // Text that is no integer reads as 0, which is in range: left as it is.
     f.typeIntoField(QStringLiteral("0"));
@@ -381,7 +383,7 @@ void FieldTest::switchingProgramsKeepsValueAndSelection() {
     QCOMPARE(f.field()->textCursor().selectedText(), QStringLiteral("31"));
     // Back in the window, tabbing away does limit it.
     QTest::keyClick(f.field(), Qt::Key_Tab);
-    QCOMPARE(f.fieldText(), QStringLiteral("65500"));
+    QCOMPARE(f.fieldText(), kLimitText);
 }
 
 enum class UndoBy { Keys, ContextMenu };
@@ -441,10 +443,8 @@ void FieldTest::nestedRewritesThroughTheRealField_data() {
                                           << "3"
                                           << "| | : : : : : : "
                                           << ": : : : : : : : ";
-    QTest::newRow("65535 limited") << "65535"
-                                   << "65500"
-                                   << ": : | | | : | | "
-                                   << "| | | | | | | | ";
+    QTest::newRow("65535 limited") << "65535" << kLimitText << QString::fromStdString(vorl::oracle::kLimitPicture1)
+                                   << QString::fromStdString(vorl::oracle::kLimitPicture2);
     QTest::newRow("decimal separator") << "5."
                                        << "0"
                                        << ": : : : : : : : "

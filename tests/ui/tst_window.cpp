@@ -1,10 +1,12 @@
 #include <QAccessible>
 #include <QFontInfo>
 #include <QImage>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "form_fixture.h"
 #include "ui_test_main.h"
+#include "window_geometry.h"
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -24,7 +26,7 @@ private slots:
 void WindowTest::windowIsFixedWithoutMaximise() {
     FormFixture f;
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Vorl"));
-    QCOMPARE(f.form->size(), QSize(658, 193));
+    QCOMPARE(f.form->size(), QSize(geometry::kClientWidth, geometry::kClientHeight));
     QCOMPARE(f.form->minimumSize(), f.form->maximumSize());
     const Qt::WindowFlags flags = f.form->windowFlags();
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
@@ -34,33 +36,39 @@ void WindowTest::windowIsFixedWithoutMaximise() {
 }
 
 void WindowTest::controlsStandWhereTheLayoutPutsThem() {
+    using namespace geometry;
     FormFixture f;
     struct Expected {
         const char* name;
         const char* parent;
-        QRect bounds;  // labels size themselves, so only their place is fixed
-        bool sizeFixed;
+        QPoint place;
+        QSize size;  // empty: a label, which sizes itself to its text
     };
+    const QSize groupSize(kGroupWidth, kGroupHeight);
     const Expected controls[] = {
-        {"Label3", "MainForm", {24, 32, 41, 13}, false},     {"EdtValue", "MainForm", {72, 24, 73, 22}, true},
-        {"GroupBox1", "MainForm", {16, 64, 305, 113}, true}, {"GroupBox2", "MainForm", {336, 64, 305, 113}, true},
-        {"LbDisp1", "GroupBox1", {31, 25, 240, 80}, false},  {"LbDisp2", "GroupBox2", {31, 25, 240, 80}, false},
-        {"Label2", "GroupBox1", {16, 26, 6, 13}, false},     {"Label4", "GroupBox1", {280, 26, 6, 13}, false},
-        {"Label6", "GroupBox2", {16, 26, 6, 13}, false},     {"Label7", "GroupBox2", {280, 26, 6, 13}, false},
+        {"Label3", "MainForm", {kAddressLabelLeft, kAddressLabelTop}, {}},
+        {"EdtValue", "MainForm", {kFieldLeft, kFieldTop}, {kFieldWidth, kFieldHeight}},
+        {"GroupBox1", "MainForm", {kGroup1Left, kGroupTop}, groupSize},
+        {"GroupBox2", "MainForm", {kGroup2Left, kGroupTop}, groupSize},
+        {"LbDisp1", "GroupBox1", {kDisplayLeft, kDisplayTop}, {}},
+        {"LbDisp2", "GroupBox2", {kDisplayLeft, kDisplayTop}, {}},
+        {"Label2", "GroupBox1", {kEndLabelLeft[0], kEndLabelTop}, {}},
+        {"Label4", "GroupBox1", {kEndLabelLeft[1], kEndLabelTop}, {}},
+        {"Label6", "GroupBox2", {kEndLabelLeft[0], kEndLabelTop}, {}},
+        {"Label7", "GroupBox2", {kEndLabelLeft[1], kEndLabelTop}, {}},
     };
     for (const Expected& e : controls) {
         QWidget* widget = f.control(e.name);
         QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(e.parent));
-        QCOMPARE(widget->pos(), e.bounds.topLeft());
-        if (e.sizeFixed) {
-            QCOMPARE(widget->size(), e.bounds.size());
+        QCOMPARE(widget->pos(), e.place);
+        if (!e.size.isEmpty()) {
+            QCOMPARE(widget->size(), e.size);
         }
     }
-    const int lefts[] = {33, 65, 96, 128, 160, 192, 224, 256};
     for (int n = 1; n <= 16; ++n) {
         TCheckBox* box = f.box(n);
         QCOMPARE(box->parentWidget()->objectName(), QString::fromLatin1(n <= 8 ? "GroupBox1" : "GroupBox2"));
-        QCOMPARE(box->geometry(), QRect(lefts[(n - 1) % 8], 24, 17, 17));
+        QCOMPARE(box->geometry(), QRect(kBoxLeft.at((n - 1) % 8), kBoxTop, kBoxSize, kBoxSize));
         QVERIFY(box->text().isEmpty());
     }
     QCOMPARE(f.control<TLabel>("Label3")->text(), QStringLiteral("Address:"));
@@ -98,15 +106,14 @@ void WindowTest::startsAtZeroWithTheDesignPicture() {
     for (int bank : {1, 2}) {
         // Fifteen characters: no handler has rewritten the design caption.
         QCOMPARE(f.display(bank), QStringLiteral(": : : : : : : :"));
-        // Fifteen characters in cells of 16 pixels.
-        QCOMPARE(f.control(bank == 1 ? "LbDisp1" : "LbDisp2")->width(), 240);
+        QCOMPARE(f.control(bank == 1 ? "LbDisp1" : "LbDisp2")->width(), 15 * geometry::kGlyphCell);
     }
 }
 
 void WindowTest::glyphInkStandsUnderItsBox_data() {
     QTest::addColumn<QString>("address");
     QTest::newRow("all clear") << QStringLiteral("00");
-    QTest::newRow("65500") << QStringLiteral("65500");
+    QTest::newRow("the limit") << kLimitText;
     QTest::newRow("alternate") << QStringLiteral("21845");
     QTest::newRow("other alternate") << QStringLiteral("43690");
 }
@@ -157,6 +164,7 @@ void WindowTest::glyphInkStandsUnderItsBox() {
 // A dark desktop gets a dark window with light pictures, not a fixed grey.
 void WindowTest::followsTheDesktopPalette() {
     const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
     QPalette dark = original;
     const QColor ground(32, 36, 40);
     const QColor ink(220, 210, 120);
@@ -178,7 +186,6 @@ void WindowTest::followsTheDesktopPalette() {
         }
         QVERIFY(inkPixels > 1000);
     }
-    QApplication::setPalette(original);
 }
 
 void WindowTest::iconFollowsItsTable() {

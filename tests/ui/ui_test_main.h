@@ -15,8 +15,7 @@
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) { \
             qputenv("QT_QPA_PLATFORM", "offscreen");         \
         }                                                    \
-        int applicationArgc = 1;                             \
-        TApplication application(applicationArgc, argv);     \
+        TApplication application(argc, argv);                \
         QLocale::setDefault(QLocale::c());                   \
         TestClass test;                                      \
         return QTest::qExec(&test, argc, argv);              \

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "window_layout.h"
+#include "window_geometry.h"
 
 namespace {
 
-using namespace layout;
+using namespace geometry;
 
 // The boxes cover the top of the display; below them a bar is a long dark
 // stroke and a colon two short dots.
@@ -61,7 +61,8 @@ char readGlyph(const WindowImage& image, int centre, int groupTop) {
 
 std::ostream& operator<<(std::ostream& out, const SwitchPicture& picture) {
     for (std::size_t bank = 0; bank < picture.boxes.size(); ++bank) {
-        out << "\n  bank " << bank + 1 << " boxes  " << picture.boxes[bank] << "\n         glyphs " << picture.glyphs[bank];
+        out << "\n  bank " << bank + 1 << " boxes  " << picture.boxes[bank] << "\n         glyphs "
+            << picture.glyphs[bank];
     }
     return out;
 }

@@ -1,6 +1,7 @@
 // GoogleTest first: Xlib defines None and Bool as macros, which break its headers.
 #include <gtest/gtest.h>
 
+// Xlib after it, in a block of its own so that sorting keeps the order.
 #include <X11/Xutil.h>
 
 #include <algorithm>
@@ -12,13 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "address_oracle.h"
 #include "vorl_program.h"
-#include "window_layout.h"
+#include "window_geometry.h"
 #include "x11_session.h"
 
 namespace {
 
-using namespace layout;
+using namespace geometry;
 
 // A point in the field's text, left of its step buttons, and in each button.
 constexpr int kFieldTextX = kFieldLeft + 18;
@@ -105,9 +107,9 @@ TEST_F(VorlWindowTest, IsNamedVorlAndCarriesA32PixelIcon) {
         const std::size_t end = at + 2 + static_cast<std::size_t>(width * height);
         ASSERT_LE(end, icon->size()) << "truncated icon image";
         if (width == 32 && height == 32) {
-            const bool visible = std::any_of(icon->begin() + static_cast<long>(at) + 2,
-                                             icon->begin() + static_cast<long>(end),
-                                             [](long argb) { return ((argb >> 24) & 0xff) != 0; });
+            const bool visible =
+                std::any_of(icon->begin() + static_cast<long>(at) + 2, icon->begin() + static_cast<long>(end),
+                            [](long argb) { return ((argb >> 24) & 0xff) != 0; });
             EXPECT_TRUE(visible) << "the 32x32 icon is fully transparent";
             has32 = true;
         }
@@ -156,13 +158,13 @@ TEST_F(VorlWindowTest, StartsWithTheFieldFocusedAndItsZeroSelected) {
 
 TEST_F(VorlWindowTest, TypedAddressShowsInBoxesAndDisplays) {
     struct Case {
-        const char* address;
+        std::string address;
         SwitchPicture picture;
     };
     const Case cases[] = {
         {"300", {{"--XX-X--", "-------X"}, {"::||:|::", ":::::::|"}}},
         {"4660", {{"--X-XX--", "---X--X-"}, {"::|:||::", ":::|::|:"}}},
-        {"65500", {{"--XXX-XX", "XXXXXXXX"}, {"::|||:||", "||||||||"}}},
+        {vorl::oracle::kLimitText, {{"--XXX-XX", "XXXXXXXX"}, {"::|||:||", "||||||||"}}},
         {"0", kAllClear},
     };
     for (const Case& c : cases) {
@@ -177,7 +179,7 @@ TEST_F(VorlWindowTest, TypedAddressShowsInBoxesAndDisplays) {
 TEST_F(VorlWindowTest, ClickedBoxesAddUpInTheField) {
     struct Step {
         int box;
-        const char* field;
+        std::string field;
         SwitchPicture picture;
     };
     const Step steps[] = {
@@ -195,16 +197,13 @@ TEST_F(VorlWindowTest, ClickedBoxesAddUpInTheField) {
 
 TEST_F(VorlWindowTest, StepButtonsCountWithinTheRange) {
     struct Step {
-        const char* button;
+        std::string button;
         int y;
-        const char* field;
+        std::string field;
     };
     const Step steps[] = {
-        {"up", kUpButtonY, "1"},
-        {"up", kUpButtonY, "2"},
-        {"down", kDownButtonY, "1"},
-        {"down", kDownButtonY, "0"},
-        {"down", kDownButtonY, "0"},
+        {"up", kUpButtonY, "1"},     {"up", kUpButtonY, "2"},     {"down", kDownButtonY, "1"},
+        {"down", kDownButtonY, "0"}, {"down", kDownButtonY, "0"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.button);
