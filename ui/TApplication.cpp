@@ -3,7 +3,18 @@
 #include "application_title.h"
 #include "icon.h"
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+// Qt keeps a reference to the count for the application's life.
+int& programNameOnly(int argc) {
+    static int count = 0;
+    count = argc > 0 ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+TApplication::TApplication(int argc, char** argv) : QApplication(programNameOnly(argc), argv) {
     // No title of our own: desktops name the program after its file, and X11
     // takes that name from the application name (the window class).
     setApplicationName(QString::fromStdString(vorl::applicationTitle(argc > 0 ? argv[0] : "")));

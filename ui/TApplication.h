@@ -9,8 +9,9 @@
 // main window, and runs the message loop until that window closes.
 class TApplication : public QApplication {
 public:
-    // Qt's own command-line options are not offered: pass an argc of 1.
-    TApplication(int& argc, char** argv);
+    // Takes main()'s arguments, but passes Qt only the program's name: Qt's
+    // own command-line options are not offered.
+    TApplication(int argc, char** argv);
     ~TApplication() override;
 
     template <class Form>

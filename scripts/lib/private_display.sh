@@ -45,3 +45,14 @@ start_private_display() {
     export DISPLAY QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
 }
+
+# Starts the program at the given path on the display and waits until its
+# window shows: sets vorl_pid and vorl_window (the X window id), and leaves the
+# program for end_background to end.
+start_vorl() {
+    "$1" </dev/null &
+    vorl_pid=$!
+    background_pids+=("$vorl_pid")
+    vorl_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vorl$' | head -n 1) || true
+    [ -n "$vorl_window" ]
+}

@@ -44,10 +44,10 @@ VirtualScreen::VirtualScreen() {
     const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
     // -noreset: the server must keep its state while no client is connected
     // between two runs of the program.
-    server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{XVFB_PROGRAM, "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", screen,
-                                 "-nolisten", "tcp", "-noreset"},
-        pipeFds[1]);
+    server_ =
+        std::make_unique<ChildProcess>(std::vector<std::string>{XVFB_PROGRAM, "-displayfd", std::to_string(pipeFds[1]),
+                                                                "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+                                       pipeFds[1]);
     close(pipeFds[1]);
     try {
         const std::string number = readDisplayNumber(pipeFds[0]);

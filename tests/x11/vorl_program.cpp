@@ -40,13 +40,11 @@ VorlProgram::~VorlProgram() {
 }
 
 bool VorlProgram::click(int x, int y) {
-    return xdotool({"mousemove", std::to_string(geometry_.x + x), std::to_string(geometry_.y + y),
-                    "click", "1"});
+    return xdotool({"mousemove", std::to_string(geometry_.x + x), std::to_string(geometry_.y + y), "click", "1"});
 }
 
 bool VorlProgram::press(int x, int y) {
-    return xdotool({"mousemove", std::to_string(geometry_.x + x), std::to_string(geometry_.y + y),
-                    "mousedown", "1"});
+    return xdotool({"mousemove", std::to_string(geometry_.x + x), std::to_string(geometry_.y + y), "mousedown", "1"});
 }
 
 bool VorlProgram::release() {

@@ -5,6 +5,7 @@
 # and closing; Alt+F4 closes the window and the program ends with code 0.
 set -euo pipefail
 vorl=$1
+root=$(cd "$(dirname "$0")/../.." && pwd)
 screen_width=1280
 screen_height=1024
 
@@ -13,7 +14,8 @@ fail() {
     exit 1
 }
 
-. "$(dirname "$0")/../../scripts/lib/private_display.sh"
+. "$root/scripts/lib/private_display.sh"
+. "$root/scripts/lib/window_geometry.sh"
 start_private_display "${screen_width}x${screen_height}" || fail "no display"
 export HOME=$private_work
 
@@ -23,10 +25,8 @@ background_pids+=($!)
 manager_running() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS; }
 poll manager_running || fail "the window manager did not start"
 
-"$vorl" </dev/null &
-vorl_pid=$!
-background_pids+=("$vorl_pid")
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vorl$' | head -n 1) || fail "no window appeared"
+start_vorl "$vorl" || fail "no window appeared"
+window=$vorl_window
 
 frame_centred() {
     local extents left right top bottom x y width height
@@ -40,7 +40,8 @@ frame_centred() {
     y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
     width=$(sed -n 's/.*Width: *//p' <<<"$info")
     height=$(sed -n 's/.*Height: *//p' <<<"$info")
-    [ "$width" -eq 658 ] && [ "$height" -eq 193 ] || fail "client area is ${width}x${height}"
+    [ "$width" -eq "$client_width" ] && [ "$height" -eq "$client_height" ] ||
+        fail "client area is ${width}x${height}, not ${client_width}x${client_height}"
     local frame_x=$((x - left)) frame_y=$((y - top))
     local want_x=$(((screen_width - width - left - right) / 2)) want_y=$(((screen_height - height - top - bottom) / 2))
     echo "frame at $frame_x,$frame_y; centred is $want_x,$want_y"
