@@ -29,7 +29,7 @@ namespace {
 constexpr std::uint32_t kDefaultSeed = 20261215;
 constexpr long kDefaultActions = 200'000;
 constexpr qsizetype kMaxTextLength = 32767;
-constexpr std::int64_t kMaxValue = 65500;
+constexpr std::int64_t kMaxValue = vorl::oracle::kLimit;
 
 // --- the design's rules, in this test's own terms ---------------------------
 

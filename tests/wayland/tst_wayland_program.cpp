@@ -5,10 +5,11 @@
 #include "headless_weston.h"
 #include "scene_graph.h"
 #include "switch_screenshot.h"
+#include "window_geometry.h"
 
 namespace {
 
-const QSize kClientSize(658, 193);
+const QSize kClientSize(geometry::kClientWidth, geometry::kClientHeight);
 const SwitchPicture kAllClear{{"--------", "--------"}, {"::::::::", "::::::::"}};
 
 // The last value a request of the client's WAYLAND_DEBUG log carried, e.g.

@@ -7,10 +7,11 @@
 #include "main.h"
 #include "scene_graph.h"
 #include "switch_screenshot.h"
+#include "window_geometry.h"
 
 namespace {
 
-const QSize kClientSize(658, 193);
+const QSize kClientSize(geometry::kClientWidth, geometry::kClientHeight);
 
 }  // namespace
 
