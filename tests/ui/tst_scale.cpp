@@ -4,6 +4,7 @@
 
 #include "form_fixture.h"
 #include "ui_test_main.h"
+#include "window_geometry.h"
 
 namespace {
 
@@ -62,10 +63,11 @@ void ScaleTest::paintsAtTheScreenScale() {
     FormFixture f;
     const qreal scale = f.form->devicePixelRatioF();
     QCOMPARE(scale, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
-    QCOMPARE(f.form->size(), QSize(658, 193));
+    const QSize client(geometry::kClientWidth, geometry::kClientHeight);
+    QCOMPARE(f.form->size(), client);
     const QPixmap shot = f.form->grab();
     QCOMPARE(shot.devicePixelRatio(), scale);
-    QCOMPARE(shot.size(), (QSizeF(658, 193) * scale).toSize());
+    QCOMPARE(shot.size(), (QSizeF(client) * scale).toSize());
     // Text drawn at the screen's pixels, not a small picture blown up: at a
     // whole scale, a blown-up picture is made of uniform blocks.
     if (scale >= 2 && scale == std::floor(scale)) {
