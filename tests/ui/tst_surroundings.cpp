@@ -62,8 +62,8 @@ void SurroundingsTest::fieldTakesTheLocalesDecimalSeparator() {
     QCOMPARE(f.fieldText(), QStringLiteral("0"));  // a decimal fraction is no integer
     // Everything else is the same in every locale.
     typeOver(f, QStringLiteral("65535"));
-    QCOMPARE(f.fieldText(), QStringLiteral("65500"));
-    QCOMPARE(f.display(1), QStringLiteral(": : | | | : | | "));
+    QCOMPARE(f.fieldText(), kLimitText);
+    QCOMPARE(f.display(1), QString::fromStdString(vorl::oracle::kLimitPicture1));
 }
 
 void SurroundingsTest::windowDoesNotMirror() {
