@@ -8,7 +8,11 @@
 namespace vorl {
 
 std::int32_t fieldValue(const AddressField& field) {
-    return parseInteger(field.text()).value_or(kMinValue);
+    return fieldValueOf(field.text());
+}
+
+std::int32_t fieldValueOf(std::string_view text) {
+    return parseInteger(text).value_or(kMinValue);
 }
 
 bool writeFieldValue(AddressField& field, std::int64_t n) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "controls.h"
 
@@ -9,6 +10,8 @@ namespace vorl {
 // The field's value: its text read as an integer, or the minimum when the
 // text is no integer. No range limit applies on reading.
 std::int32_t fieldValue(const AddressField& field);
+// The same reading for a text the field held or may hold.
+std::int32_t fieldValueOf(std::string_view text);
 
 // Limits n to the field's range and writes it as decimal text, replacing the
 // text only when that differs. Returns whether the text was replaced.

@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "accessibility.h"
 #include "application_title.h"
 #include "icon.h"
 
@@ -22,6 +23,7 @@ TApplication::TApplication(int argc, char** argv) : QApplication(programNameOnly
     // Ties the window to the installed desktop entry: it becomes the Wayland
     // app id and the X11 desktop-file hint, by which desktops find the icon.
     setDesktopFileName(QStringLiteral(VORL_APP_ID));
+    installAccessibility();
 }
 
 TApplication::~TApplication() {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QAccessibleEvent;
+class TSpinEdit;
+
+// The address field as assistive tools meet it: a spin button with a value
+// and its range, whose text can be read, and whose two step buttons are its
+// only children.
+class FieldAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public QAccessibleTextInterface {
+public:
+    explicit FieldAccessible(TSpinEdit* field);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text kind) const override;
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant& value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+private:
+    TSpinEdit* field() const;
+    QList<QWidget*> stepButtons() const;
+};
+
+// Tells assistive tools what a change of the field's text took out and put
+// in, and the new value if it changed. Qt's own text events for the field
+// cannot: they are sent once the old text is gone, and stand blanks in for
+// what was removed.
+void notifyFieldTextChange(TSpinEdit* field, const QString& before, const QString& after);
+
+// Whether an event is one of Qt's own text events for the field, which
+// notifyFieldTextChange replaces.
+bool isReplacedFieldTextEvent(const QAccessibleEvent* event);
