@@ -3,8 +3,13 @@
 #include <QAccessible>
 
 #include "TForm.h"
+#include "TGroupBox.h"
 #include "TSpinEdit.h"
+#include "TSwitchDisplay.h"
+#include "bank_accessible.h"
 #include "field_accessible.h"
+#include "spoken_notice.h"
+#include "spoken_notice_accessible.h"
 #include "step_button.h"
 #include "step_button_accessible.h"
 
@@ -40,12 +45,23 @@ QAccessibleInterface* createInterface(const QString&, QObject* object) {
     if (auto* button = qobject_cast<StepButton*>(object)) {
         return new StepButtonAccessible(button);
     }
-    if (object->isWidgetType()) {
-        // A plain widget would be a filler; a frame is what screen readers
-        // read the title of.
-        if (auto* form = dynamic_cast<TForm*>(static_cast<QWidget*>(object)); form != nullptr && form->isWindow()) {
-            return new QAccessibleWidget(form, QAccessible::Window);
-        }
+    if (auto* notice = qobject_cast<SpokenNotice*>(object)) {
+        return new SpokenNoticeAccessible(notice);
+    }
+    if (!object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    // A plain widget would be a filler; a frame is what screen readers read
+    // the title of.
+    if (auto* form = dynamic_cast<TForm*>(widget); form != nullptr && form->isWindow()) {
+        return new QAccessibleWidget(form, QAccessible::Window);
+    }
+    if (auto* bank = dynamic_cast<TGroupBox*>(widget)) {
+        return new BankAccessible(bank);
+    }
+    if (auto* picture = dynamic_cast<TSwitchDisplay*>(widget)) {
+        return new PictureAccessible(picture);
     }
     return nullptr;
 }

@@ -1,4 +1,3 @@
-#include <QAccessible>
 #include <QFontInfo>
 #include <QImage>
 #include <QScopeGuard>
@@ -20,7 +19,6 @@ private slots:
     void glyphInkStandsUnderItsBox();
     void followsTheDesktopPalette();
     void iconFollowsItsTable();
-    void assistiveToolsSeeTextAndState();
 };
 
 void WindowTest::windowIsFixedWithoutMaximise() {
@@ -214,25 +212,6 @@ void WindowTest::iconFollowsItsTable() {
             QVERIFY2(qAlpha(actual) == 0, qPrintable(where));
         }
     }
-}
-
-void WindowTest::assistiveToolsSeeTextAndState() {
-    FormFixture f;
-    f.typeIntoField(QStringLiteral("300"));
-    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(f.field());
-    QVERIFY(field != nullptr);
-    QCOMPARE(field->role(), QAccessible::EditableText);
-    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Address:"));
-    QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), QStringLiteral("300"));
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(f.box(16));
-    QCOMPARE(box->role(), QAccessible::CheckBox);
-    QVERIFY(box->state().checked);
-    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Switch 8"));
-    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("Bit 8"));
-    QVERIFY(!QAccessible::queryAccessibleInterface(f.box(15))->state().checked);
-    QAccessibleInterface* display = QAccessible::queryAccessibleInterface(f.control("LbDisp2"));
-    QCOMPARE(display->role(), QAccessible::StaticText);
-    QCOMPARE(display->text(QAccessible::Name), QStringLiteral(": : : : : : : | "));
 }
 
 VORL_UI_TEST_MAIN(WindowTest)

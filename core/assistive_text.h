@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "bit_table.h"
+
+namespace vorl {
+
+// What a screen reader says for the window's controls, in words a listener
+// can follow: the boxes and the pictures have no caption of their own.
+
+// "Config1" for bank 1: the name its frame carries without the colon.
+std::string bankName(int bank);
+
+// "Config1 switch 3": the bank and the place counted from the left.
+std::string switchName(const BitSlot& slot);
+
+// "bit 2, value 4".
+std::string switchDescription(const BitSlot& slot);
+
+// What a bank's picture shows: "Config1 switches on: 1, 3", with "none" or
+// "all" when no or every position shows the set glyph. Reads a display text
+// or the design caption, position k at character 2(k - 1).
+std::string pictureWords(std::string_view bank, std::string_view picture);
+
+// "Address 512", for telling a listener on a box what the field now reads.
+std::string addressWords(std::int32_t value);
+
+}  // namespace vorl

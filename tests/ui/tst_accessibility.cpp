@@ -1,0 +1,313 @@
+#include <QClipboard>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <QtTest>
+
+#include "accessibility.h"
+#include "form_fixture.h"
+#include "ui_test_main.h"
+
+// What assistive tools are told and what they read, through Qt's own
+// accessibility interfaces; the events are those that pass the program's
+// filter on their way to the platform bridge.
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void controlsAreNamedAndDescribed();
+    void fieldIsASpinButton();
+    void banksListTheirSwitchesThenThePicture();
+    void picturesReadWhatTheyShow();
+    void eventsTellWhatChanged_data();
+    void eventsTellWhatChanged();
+};
+
+namespace {
+
+QStringList heard;
+
+QString nameOf(QObject* object) {
+    return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                          : object->objectName();
+}
+
+// One line per event a listener could hear; the caret's and selection's
+// moves are left out, as they say nothing of the value.
+void record(QAccessibleEvent* event) {
+    const QString source = nameOf(event->object());
+    QAccessibleInterface* iface = event->accessibleInterface();
+    switch (event->type()) {
+        case QAccessible::TextRemoved:
+            heard << QStringLiteral("%1 removed '%2' at %3")
+                         .arg(source, static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved())
+                         .arg(static_cast<QAccessibleTextRemoveEvent*>(event)->changePosition());
+            break;
+        case QAccessible::TextInserted:
+            heard << QStringLiteral("%1 inserted '%2' at %3")
+                         .arg(source, static_cast<QAccessibleTextInsertEvent*>(event)->textInserted())
+                         .arg(static_cast<QAccessibleTextInsertEvent*>(event)->changePosition());
+            break;
+        case QAccessible::TextUpdated:
+            heard << QStringLiteral("%1 updated '%2' to '%3'")
+                         .arg(source, static_cast<QAccessibleTextUpdateEvent*>(event)->textRemoved(),
+                              static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted());
+            break;
+        case QAccessible::ValueChanged:
+            heard << QStringLiteral("%1 value %2").arg(source, iface->valueInterface()->currentValue().toString());
+            break;
+        case QAccessible::NameChanged:
+            heard << QStringLiteral("%1 named %2").arg(source, iface->text(QAccessible::Name));
+            break;
+        case QAccessible::ObjectShow:
+            heard << QStringLiteral("%1 %2 shown: %3")
+                         .arg(source)
+                         .arg(iface->role() == QAccessible::Notification ? "notification" : "object")
+                         .arg(iface->text(QAccessible::Name));
+            break;
+        case QAccessible::StateChanged:
+            if (static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked) {
+                heard << QStringLiteral("%1 %2").arg(source, iface->state().checked ? "checked" : "cleared");
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+QStringList heardFrom(const QString& source) {
+    return heard.filter(QRegularExpression(QStringLiteral("^%1 ").arg(source)));
+}
+
+QAccessibleInterface* accessible(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (iface == nullptr) {
+        qFatal("no accessible interface for %s", qPrintable(nameOf(object)));
+    }
+    return iface;
+}
+
+QStringList childNames(QAccessibleInterface* parent) {
+    QStringList names;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        names << parent->child(i)->text(QAccessible::Name);
+    }
+    return names;
+}
+
+}  // namespace
+
+void AccessibilityTest::initTestCase() {
+    // Offscreen, no screen reader switches Qt's accessibility on; the tests do.
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QVERIFY(QAccessible::isActive());
+    QAccessible::installUpdateHandler(&record);
+    installAccessibleUpdateFilter();
+}
+
+void AccessibilityTest::init() {
+    heard.clear();
+}
+
+void AccessibilityTest::controlsAreNamedAndDescribed() {
+    FormFixture f;
+    struct Expected {
+        const char* control;
+        QAccessible::Role role;
+        const char* name;
+        const char* description;
+    };
+    const Expected table[] = {
+        {"MainForm", QAccessible::Window, "Vorl", ""},
+        {"EdtValue", QAccessible::SpinBox, "Address", ""},
+        {"GroupBox1", QAccessible::Grouping, "Config1", ""},
+        {"GroupBox2", QAccessible::Grouping, "Config2", ""},
+        {"Cb1", QAccessible::CheckBox, "Config1 switch 1", "bit 0, value 1"},
+        {"Cb3", QAccessible::CheckBox, "Config1 switch 3", "bit 2, value 4"},
+        {"Cb8", QAccessible::CheckBox, "Config1 switch 8", "bit 7, value 128"},
+        {"Cb9", QAccessible::CheckBox, "Config2 switch 1", "bit 15, value 32768"},
+        {"Cb15", QAccessible::CheckBox, "Config2 switch 7", "bit 9, value 512"},
+        {"Cb16", QAccessible::CheckBox, "Config2 switch 8", "bit 8, value 256"},
+        {"LbDisp1", QAccessible::Graphic, "Config1 switches on: none", ""},
+        {"LbDisp2", QAccessible::Graphic, "Config2 switches on: none", ""},
+    };
+    for (const Expected& e : table) {
+        QObject* control = e.control == QLatin1String("MainForm") ? f.form.get() : f.control(e.control);
+        QAccessibleInterface* iface = accessible(control);
+        QCOMPARE(iface->role(), e.role);
+        QCOMPARE(iface->text(QAccessible::Name), QString::fromLatin1(e.name));
+        QCOMPARE(iface->text(QAccessible::Description), QString::fromLatin1(e.description));
+    }
+    QCOMPARE(childNames(accessible(f.form.get())),
+             (QStringList{QStringLiteral("Address:"), QStringLiteral("Address"), QStringLiteral("Config1"),
+                          QStringLiteral("Config2")}));
+}
+
+void AccessibilityTest::fieldIsASpinButton() {
+    FormFixture f;
+    QAccessibleInterface* field = accessible(f.field());
+    QAccessibleValueInterface* value = field->valueInterface();
+    QVERIFY(value != nullptr);
+    QCOMPARE(value->currentValue().toInt(), 0);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 65500);
+    QCOMPARE(value->minimumStepSize().toInt(), 1);
+    QVERIFY(field->state().editable);
+    QVERIFY(!field->state().multiLine);
+
+    // Writing the value goes through the field's own limit and handler.
+    value->setCurrentValue(70000);
+    QCOMPARE(f.fieldText(), QStringLiteral("65500"));
+    QCOMPARE(f.tickedBoxes().size(), std::size_t{13});
+    value->setCurrentValue(300);
+    QCOMPARE(value->currentValue().toInt(), 300);
+    QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), QStringLiteral("300"));
+
+    QCOMPARE(childNames(field), (QStringList{QStringLiteral("Increase"), QStringLiteral("Decrease")}));
+    for (int i = 0; i < field->childCount(); ++i) {
+        QAccessibleInterface* button = field->child(i);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->parent()->object(), f.field());
+        QCOMPARE(field->indexOfChild(button), i);
+        QCOMPARE(button->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    }
+    field->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.fieldText(), QStringLiteral("301"));
+    field->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    field->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.fieldText(), QStringLiteral("299"));
+}
+
+void AccessibilityTest::banksListTheirSwitchesThenThePicture() {
+    FormFixture f;
+    for (int bank = 1; bank <= 2; ++bank) {
+        QAccessibleInterface* group = accessible(f.control(bank == 1 ? "GroupBox1" : "GroupBox2"));
+        QStringList expected;
+        for (int position = 1; position <= 8; ++position) {
+            expected << QStringLiteral("Config%1 switch %2").arg(bank).arg(position);
+        }
+        expected << QStringLiteral("Config%1 switches on: none").arg(bank);
+        QCOMPARE(childNames(group), expected);
+        for (int i = 0; i < group->childCount(); ++i) {
+            QCOMPARE(group->indexOfChild(group->child(i)), i);
+        }
+        // The end marks "1" and "2" are not among them.
+        QCOMPARE(group->indexOfChild(accessible(f.control(bank == 1 ? "Label2" : "Label7"))), -1);
+    }
+}
+
+void AccessibilityTest::picturesReadWhatTheyShow() {
+    FormFixture f;
+    struct Case {
+        const char* text;
+        const char* bank1;
+        const char* bank2;
+    };
+    const Case cases[] = {
+        {"300", "Config1 switches on: 3, 4, 6", "Config2 switches on: 8"},
+        {"5", "Config1 switches on: 1, 3", "Config2 switches on: none"},
+        {"65500", "Config1 switches on: 3, 4, 5, 7, 8", "Config2 switches on: all"},
+        {"255", "Config1 switches on: all", "Config2 switches on: none"},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        f.typeIntoField(QString::fromLatin1(c.text));
+        QCOMPARE(accessible(f.control("LbDisp1"))->text(QAccessible::Name), QString::fromLatin1(c.bank1));
+        QCOMPARE(accessible(f.control("LbDisp2"))->text(QAccessible::Name), QString::fromLatin1(c.bank2));
+        // Each new picture is told, the last one in its final words.
+        QCOMPARE(heardFrom(QStringLiteral("LbDisp1")).last(), QStringLiteral("LbDisp1 named %1").arg(c.bank1));
+    }
+}
+
+void AccessibilityTest::eventsTellWhatChanged_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("Up") << "0"
+                        << "up"
+                        << "EdtValue"
+                        << QStringList{"EdtValue removed '0' at 0", "EdtValue inserted '1' at 0", "EdtValue value 1"};
+    QTest::newRow("Down at the top") << "65500"
+                                     << "down"
+                                     << "EdtValue"
+                                     << QStringList{"EdtValue removed '500' at 2", "EdtValue inserted '499' at 2",
+                                                    "EdtValue value 65499"};
+    QTest::newRow("Backspace deletes the 2")
+        << "512"
+        << "backspace"
+        << "EdtValue" << QStringList{"EdtValue removed '2' at 2", "EdtValue value 51"};
+    QTest::newRow("paste, then the field's own rewrite")
+        << "0"
+        << "paste $FF"
+        << "EdtValue"
+        << QStringList{"EdtValue removed '0' at 0", "EdtValue inserted '$FF' at 0", "EdtValue value 255",
+                       "EdtValue removed '$FF' at 0", "EdtValue inserted '255' at 0"};
+    QTest::newRow("box toggled: the field") << "0"
+                                            << "space on Cb15"
+                                            << "EdtValue"
+                                            << QStringList{"EdtValue removed '0' at 0", "EdtValue inserted '512' at 0",
+                                                           "EdtValue value 512"};
+    QTest::newRow("box toggled: the box") << "0"
+                                          << "space on Cb15"
+                                          << "Cb15" << QStringList{"Cb15 checked"};
+    QTest::newRow("box toggled: the picture") << "0"
+                                              << "space on Cb15"
+                                              << "LbDisp2" << QStringList{"LbDisp2 named Config2 switches on: 7"};
+    QTest::newRow("box toggled: the new address")
+        << "0"
+        << "space on Cb15"
+        << "SpokenNotice" << QStringList{"SpokenNotice notification shown: Address 512"};
+    QTest::newRow("undone toggle at the limit")
+        << "65500"
+        << "space on Cb1"
+        << "SpokenNotice" << QStringList{"SpokenNotice notification shown: Address 65500"};
+    QTest::newRow("typing is not announced") << "0"
+                                             << "type 7"
+                                             << "SpokenNotice" << QStringList{};
+}
+
+void AccessibilityTest::eventsTellWhatChanged() {
+    QFETCH(QString, start);
+    QFETCH(QString, action);
+    QFETCH(QString, source);
+    QFETCH(QStringList, expected);
+
+    FormFixture f;
+    f.typeIntoField(start);
+    QTextCursor end = f.field()->textCursor();
+    end.movePosition(QTextCursor::End);
+    f.field()->setTextCursor(end);
+    heard.clear();
+
+    if (action == QLatin1String("up")) {
+        QTest::keyClick(f.field(), Qt::Key_Up);
+    } else if (action == QLatin1String("down")) {
+        QTest::keyClick(f.field(), Qt::Key_Down);
+    } else if (action == QLatin1String("backspace")) {
+        QTest::keyClick(f.field(), Qt::Key_Backspace);
+    } else if (action.startsWith(QLatin1String("paste "))) {
+        // As the context menu pastes: a synthetic Ctrl+V carries no control character.
+        QGuiApplication::clipboard()->setText(action.mid(6));
+        f.field()->selectAll();
+        f.field()->paste();
+    } else if (action.startsWith(QLatin1String("space on Cb"))) {
+        TCheckBox* box = f.box(action.mid(11).toInt());
+        box->setFocus(Qt::TabFocusReason);
+        heard.clear();
+        QTest::keyClick(box, Qt::Key_Space);
+    } else if (action.startsWith(QLatin1String("type "))) {
+        QTest::keyClicks(f.field(), action.mid(5));
+    } else {
+        QFAIL("unknown action");
+    }
+    QCOMPARE(heardFrom(source), expected);
+    // Qt's own stand-ins, blanks for the removed text, never get through.
+    QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("removed ' +'|updated"))), QStringList{});
+}
+
+VORL_UI_TEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class TGroupBox;
+class TSwitchDisplay;
+
+// A bank's frame as assistive tools meet it: its switches in tab order, then
+// its picture, so that reading goes from the boxes to what they show. The
+// small marks at the row's ends say nothing a listener needs and are left out.
+class BankAccessible : public QAccessibleWidget {
+public:
+    explicit BankAccessible(TGroupBox* bank);
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+private:
+    QList<QWidget*> spokenChildren() const;
+};
+
+// A bank's picture, read in words: "Config1 switches on: 1, 3". Its bank is
+// the frame it stands in; the name follows every change of the picture, and
+// the label tells assistive tools of each such change.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(TSwitchDisplay* picture);
+
+    QString text(QAccessible::Text kind) const override;
+};
