@@ -1,6 +1,7 @@
+#include "assistive_text.h"
+
 #include <gtest/gtest.h>
 
-#include "assistive_text.h"
 #include "glyphs.h"
 
 namespace vorl {
@@ -13,10 +14,8 @@ TEST(AssistiveText, SwitchesAreNamedByBankAndPlaceAndDescribedByBit) {
         const char* description;
     };
     const Case cases[] = {
-        {1, "Config1 switch 1", "bit 0, value 1"},
-        {3, "Config1 switch 3", "bit 2, value 4"},
-        {8, "Config1 switch 8", "bit 7, value 128"},
-        {9, "Config2 switch 1", "bit 15, value 32768"},
+        {1, "Config1 switch 1", "bit 0, value 1"},    {3, "Config1 switch 3", "bit 2, value 4"},
+        {8, "Config1 switch 8", "bit 7, value 128"},  {9, "Config2 switch 1", "bit 15, value 32768"},
         {16, "Config2 switch 8", "bit 8, value 256"},
     };
     for (const Case& c : cases) {

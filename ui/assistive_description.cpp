@@ -33,8 +33,7 @@ void describeForAssistiveTools(TMainForm& form) {
     // Connected after the handler, so the field already reads the new sum.
     auto* notice = new SpokenNotice(&form);
     for (TCheckBox* box : boxes) {
-        QObject::connect(box, &TCheckBox::OnClick, notice, [&form, notice] {
-            notice->say(words(vorl::addressWords(vorl::fieldValue(*form.EdtValue))));
-        });
+        QObject::connect(box, &TCheckBox::OnClick, notice,
+                         [&form, notice] { notice->say(words(vorl::addressWords(vorl::fieldValue(*form.EdtValue)))); });
     }
 }

@@ -29,8 +29,7 @@ int BankAccessible::childCount() const {
 
 QAccessibleInterface* BankAccessible::child(int index) const {
     const QList<QWidget*> children = spokenChildren();
-    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
-                                                 : nullptr;
+    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index)) : nullptr;
 }
 
 int BankAccessible::indexOfChild(const QAccessibleInterface* child) const {

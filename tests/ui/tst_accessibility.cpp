@@ -1,7 +1,8 @@
-#include <QClipboard>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+
+#include <QClipboard>
 #include <QtTest>
 
 #include "accessibility.h"
@@ -140,9 +141,8 @@ void AccessibilityTest::controlsAreNamedAndDescribed() {
         QCOMPARE(iface->text(QAccessible::Name), QString::fromLatin1(e.name));
         QCOMPARE(iface->text(QAccessible::Description), QString::fromLatin1(e.description));
     }
-    QCOMPARE(childNames(accessible(f.form.get())),
-             (QStringList{QStringLiteral("Address:"), QStringLiteral("Address"), QStringLiteral("Config1"),
-                          QStringLiteral("Config2")}));
+    QCOMPARE(childNames(accessible(f.form.get())), (QStringList{QStringLiteral("Address:"), QStringLiteral("Address"),
+                                                                QStringLiteral("Config1"), QStringLiteral("Config2")}));
 }
 
 void AccessibilityTest::fieldIsASpinButton() {
@@ -246,11 +246,10 @@ void AccessibilityTest::eventsTellWhatChanged_data() {
         << "EdtValue"
         << QStringList{"EdtValue removed '0' at 0", "EdtValue inserted '$FF' at 0", "EdtValue value 255",
                        "EdtValue removed '$FF' at 0", "EdtValue inserted '255' at 0"};
-    QTest::newRow("box toggled: the field") << "0"
-                                            << "space on Cb15"
-                                            << "EdtValue"
-                                            << QStringList{"EdtValue removed '0' at 0", "EdtValue inserted '512' at 0",
-                                                           "EdtValue value 512"};
+    QTest::newRow("box toggled: the field")
+        << "0"
+        << "space on Cb15"
+        << "EdtValue" << QStringList{"EdtValue removed '0' at 0", "EdtValue inserted '512' at 0", "EdtValue value 512"};
     QTest::newRow("box toggled: the box") << "0"
                                           << "space on Cb15"
                                           << "Cb15" << QStringList{"Cb15 checked"};
