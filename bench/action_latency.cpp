@@ -63,7 +63,7 @@ struct Action {
     const char* name;
     std::function<void()> prepare;  // untimed
     std::function<void()> act;      // timed, with the repaint it causes
-    std::vector<double> micros;
+    std::vector<double> micros{};
     int unpainted = 0;
 };
 

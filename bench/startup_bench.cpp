@@ -61,7 +61,7 @@ Options parseOptions(int argc, char** argv) {
 }
 
 struct Series {
-    std::vector<double> map, content, rss, pss;
+    std::vector<double> map, content, cpu, rss, pss;
 };
 
 }  // namespace
@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
             Series& s = series[program.name];
             s.map.push_back(sample->mapMs);
             s.content.push_back(sample->contentMs);
+            s.cpu.push_back(sample->cpuMs);
             s.rss.push_back(sample->rssMiB);
             s.pss.push_back(sample->pssMiB);
             content[index] = sample->contentMs;
@@ -109,12 +110,12 @@ int main(int argc, char** argv) {
     }
     XCloseDisplay(display);
 
-    std::printf("| program | window mapped | first content | RSS 1 s after map | PSS |\n");
-    std::printf("|---|---:|---:|---:|---:|\n");
+    std::printf("| program | window mapped | first content | processor time | RSS 1 s after map | PSS |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|\n");
     for (const ProbedProgram& program : options.programs) {
         const Series& s = series[program.name];
-        std::printf("| %s | %.1f ms | %.1f ms | %.1f MiB | %.1f MiB |\n", program.name.c_str(), median(s.map),
-                    median(s.content), median(s.rss), median(s.pss));
+        std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | %.1f MiB | %.1f MiB |\n", program.name.c_str(),
+                    median(s.map), median(s.content), median(s.cpu), median(s.rss), median(s.pss));
     }
     std::printf("\nFirst content, %s / other, paired within each round (median, lowest to highest):\n\n",
                 options.programs[0].name.c_str());

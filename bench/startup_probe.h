@@ -17,6 +17,7 @@ struct ProbedProgram {
 struct StartupSample {
     double mapMs = 0;      // the server maps its window
     double contentMs = 0;  // the window first shows more than one flat colour
+    double cpuMs = 0;      // processor time the program used until it was ended
     double rssMiB = 0;     // resident memory one second after the map
     double pssMiB = 0;     // the same, shared pages divided among their users
 };
