@@ -3,6 +3,7 @@
 #include <string>
 
 #include "TLabel.h"
+#include "glyph_stamps.h"
 #include "controls.h"
 
 // The large picture of one bank's switches, in its own bold face. Every
@@ -23,4 +24,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    GlyphStamps stamps_;
 };
