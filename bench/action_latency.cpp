@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QWindow>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -22,6 +23,13 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// This thread's processor time: what the action cost, whoever else ran meanwhile.
+double threadMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 // Counts the paint events the window's widgets receive.
 class PaintCounter : public QObject {
@@ -64,6 +72,7 @@ struct Action {
     std::function<void()> prepare;  // untimed
     std::function<void()> act;      // timed, with the repaint it causes
     std::vector<double> micros{};
+    std::vector<double> cpuMicros{};
     int unpainted = 0;
 };
 
@@ -130,22 +139,26 @@ int main(int argc, char** argv) {
             action.prepare();
             settle();
             counter.paints = 0;
+            const double cpuStart = threadMicros();
             const Clock::time_point start = Clock::now();
             action.act();
             // The repaint manager's update request is a posted event: deliver
             // it now, which paints the dirty widgets and flushes them.
             QCoreApplication::sendPostedEvents();
             const Clock::time_point end = Clock::now();
+            action.cpuMicros.push_back(threadMicros() - cpuStart);
             action.micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
             action.unpainted += counter.paints == 0 ? 1 : 0;
         }
     }
 
-    std::printf("| action (%s) | runs | median | p99 | max |\n|---|---:|---:|---:|---:|\n",
+    std::printf("| action (%s) | runs | median | p99 | max | processor time, median |\n"
+                "|---|---:|---:|---:|---:|---:|\n",
                 qPrintable(QGuiApplication::platformName()));
     for (const Action& action : actions) {
-        std::printf("| %s | %zu | %.0f µs | %.0f µs | %.0f µs |\n", action.name, action.micros.size(),
-                    median(action.micros), percentile(action.micros, 0.99), maximum(action.micros));
+        std::printf("| %s | %zu | %.0f µs | %.0f µs | %.0f µs | %.0f µs |\n", action.name, action.micros.size(),
+                    median(action.micros), percentile(action.micros, 0.99), maximum(action.micros),
+                    median(action.cpuMicros));
         if (action.unpainted > 0) {
             std::fprintf(stderr, "%s: %d runs painted nothing\n", action.name, action.unpainted);
         }
