@@ -10,9 +10,9 @@
 #include <QPlainTextEdit>
 #include <QWindow>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -113,13 +113,13 @@ int main(int argc, char** argv) {
         }
     };
     std::vector<Action> actions;
-    actions.push_back({"typed digit", caretAtEnd,
-                       [field] { keyClick(field, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")); }});
+    actions.push_back(
+        {"typed digit", caretAtEnd, [field] { keyClick(field, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")); }});
     actions.push_back({"Backspace", caretAtEnd,
                        [field] { keyClick(field, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")); }});
     actions.push_back({"box click", [] {}, [clickedBox] { mouseClick(clickedBox); }});
-    actions.push_back(
-        {"Space on a box", focus(spacedBox), [spacedBox] { keyClick(spacedBox, Qt::Key_Space, {}, QStringLiteral(" ")); }});
+    actions.push_back({"Space on a box", focus(spacedBox),
+                       [spacedBox] { keyClick(spacedBox, Qt::Key_Space, {}, QStringLiteral(" ")); }});
     // Up and Down in turn, so that a long run never reaches the limit.
     actions.push_back({"Up", focus(field), [field] { keyClick(field, Qt::Key_Up, Qt::NoModifier, {}); }});
     actions.push_back({"Down", focus(field), [field] { keyClick(field, Qt::Key_Down, Qt::NoModifier, {}); }});
@@ -152,9 +152,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("| action (%s) | runs | median | p99 | max | processor time, median |\n"
-                "|---|---:|---:|---:|---:|---:|\n",
-                qPrintable(QGuiApplication::platformName()));
+    std::printf(
+        "| action (%s) | runs | median | p99 | max | processor time, median |\n"
+        "|---|---:|---:|---:|---:|---:|\n",
+        qPrintable(QGuiApplication::platformName()));
     for (const Action& action : actions) {
         std::printf("| %s | %zu | %.0f µs | %.0f µs | %.0f µs | %.0f µs |\n", action.name, action.micros.size(),
                     median(action.micros), percentile(action.micros, 0.99), maximum(action.micros),

@@ -114,8 +114,8 @@ int main(int argc, char** argv) {
     std::printf("|---|---:|---:|---:|---:|---:|\n");
     for (const ProbedProgram& program : options.programs) {
         const Series& s = series[program.name];
-        std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | %.1f MiB | %.1f MiB |\n", program.name.c_str(),
-                    median(s.map), median(s.content), median(s.cpu), median(s.rss), median(s.pss));
+        std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | %.1f MiB | %.1f MiB |\n", program.name.c_str(), median(s.map),
+                    median(s.content), median(s.cpu), median(s.rss), median(s.pss));
     }
     std::printf("\nFirst content, %s / other, paired within each round (median, lowest to highest):\n\n",
                 options.programs[0].name.c_str());

@@ -37,8 +37,8 @@ int main() {
     const Colormap colormap = DefaultColormap(display, screen);
     XColor ground;
     XAllocNamedColor(display, colormap, "#efefef", &ground, &ground);
-    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, kWidth, kHeight, 0, 0,
-                                              ground.pixel);
+    const Window window =
+        XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, kWidth, kHeight, 0, 0, ground.pixel);
     XStoreName(display, window, "Xlib floor");
     XSelectInput(display, window, ExposureMask);
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "TLabel.h"
-#include "glyph_stamps.h"
 #include "controls.h"
+#include "glyph_stamps.h"
 
 // The large picture of one bank's switches, in its own bold face. Every
 // character stands centred in a cell of fixed width, so glyph k of the
