@@ -2,6 +2,7 @@
 #include "main.h"
 #include "platform_start.h"
 #include "session_bus.h"
+#include "wayland_teardown.h"
 
 int main(int argc, char** argv) {
     vorl::ui::declineToLaunchASessionBus();
@@ -9,5 +10,5 @@ int main(int argc, char** argv) {
     TApplication Application(argc, argv);
     vorl::ui::platformStarted();
     Application.CreateForm<TMainForm>();
-    return Application.Run();
+    return vorl::ui::endAfterEventLoop(Application.Run());
 }
