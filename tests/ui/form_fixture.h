@@ -12,6 +12,14 @@
 // The field's limit as the tests state it, for comparing with field texts.
 inline const QString kLimitText = QString::fromStdString(vorl::oracle::kLimitText);
 
+// Counts the field's beeps instead of sounding them.
+struct BeepCounter {
+    explicit BeepCounter(TSpinEdit* field) {
+        field->setBeep([this] { ++beeps; });
+    }
+    int beeps = 0;
+};
+
 // A shown, active main window, and ways to read what it shows.
 struct FormFixture {
     // A failed check here would only leave the constructor, and the test

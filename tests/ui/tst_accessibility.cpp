@@ -159,7 +159,7 @@ void AccessibilityTest::fieldIsASpinButton() {
 
     // Writing the value goes through the field's own limit and handler.
     value->setCurrentValue(70000);
-    QCOMPARE(f.fieldText(), QStringLiteral("65500"));
+    QCOMPARE(f.fieldText(), kLimitText);
     QCOMPARE(f.tickedBoxes().size(), std::size_t{13});
     value->setCurrentValue(300);
     QCOMPARE(value->currentValue().toInt(), 300);

@@ -66,7 +66,7 @@ void BoxesTest::onlyTheLeftButtonTakesTheFocus() {
 
     QTest::mouseClick(f.box(1), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.box(1)));
-    QCOMPARE(f.fieldText(), QStringLiteral("65500"));
+    QCOMPARE(f.fieldText(), kLimitText);
 }
 
 void BoxesTest::tabRunsFieldThenBoxesAndBack() {

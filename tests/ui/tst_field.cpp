@@ -32,13 +32,6 @@ private slots:
 
 namespace {
 
-struct BeepCounter {
-    explicit BeepCounter(TSpinEdit* field) {
-        field->setBeep([this] { ++beeps; });
-    }
-    int beeps = 0;
-};
-
 StepButton* stepButton(TSpinEdit* field, StepButton::Direction direction) {
     for (StepButton* button : field->findChildren<StepButton*>()) {
         if (button->direction() == direction) {

@@ -23,13 +23,6 @@ namespace {
 
 constexpr auto kMax = static_cast<qsizetype>(vorl::kMaxTextLength);
 
-struct BeepCounter {
-    explicit BeepCounter(TSpinEdit* field) {
-        field->setBeep([this] { ++beeps; });
-    }
-    int beeps = 0;
-};
-
 // Puts a text into the field as a paste would, without the limit in the way
 // of setting up: the text given must itself fit.
 void fillField(FormFixture& f, const QString& text) {

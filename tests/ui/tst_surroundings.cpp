@@ -21,13 +21,6 @@ private slots:
 
 namespace {
 
-struct BeepCounter {
-    explicit BeepCounter(TSpinEdit* field) {
-        field->setBeep([this] { ++beeps; });
-    }
-    int beeps = 0;
-};
-
 // Types over the field's whole text; QTest's own typing knows only ASCII, and
 // a locale's separator need not be.
 void typeOver(FormFixture& f, const QString& text) {
