@@ -4,12 +4,15 @@
 
 namespace vorl {
 
-std::string bankName(int bank) {
-    return "Config" + std::to_string(bank);
+std::string captionName(std::string_view caption) {
+    if (caption.ends_with(':')) {
+        caption.remove_suffix(1);
+    }
+    return std::string(caption);
 }
 
-std::string switchName(const BitSlot& slot) {
-    return bankName(slot.bank) + " switch " + std::to_string(slot.position);
+std::string switchName(std::string_view bank, const BitSlot& slot) {
+    return std::string(bank) + " switch " + std::to_string(slot.position);
 }
 
 std::string switchDescription(const BitSlot& slot) {
@@ -29,8 +32,8 @@ std::string pictureWords(std::string_view bank, std::string_view picture) {
     return std::string(bank) + " switches on: " + shown;
 }
 
-std::string addressWords(std::int32_t value) {
-    return "Address " + std::to_string(value);
+std::string addressWords(std::string_view field, std::int32_t value) {
+    return std::string(field) + " " + std::to_string(value);
 }
 
 }  // namespace vorl

@@ -11,11 +11,12 @@ namespace vorl {
 // What a screen reader says for the window's controls, in words a listener
 // can follow: the boxes and the pictures have no caption of their own.
 
-// "Config1" for bank 1: the name its frame carries without the colon.
-std::string bankName(int bank);
+// What a caption names, for saying aloud: "Config1" for the frame captioned
+// "Config1:". Screen readers would speak the colon.
+std::string captionName(std::string_view caption);
 
-// "Config1 switch 3": the bank and the place counted from the left.
-std::string switchName(const BitSlot& slot);
+// "Config1 switch 3": the bank's name and the place counted from the left.
+std::string switchName(std::string_view bank, const BitSlot& slot);
 
 // "bit 2, value 4".
 std::string switchDescription(const BitSlot& slot);
@@ -25,7 +26,8 @@ std::string switchDescription(const BitSlot& slot);
 // or the design caption, position k at character 2(k - 1).
 std::string pictureWords(std::string_view bank, std::string_view picture);
 
-// "Address 512", for telling a listener on a box what the field now reads.
-std::string addressWords(std::int32_t value);
+// "Address 512", for telling a listener on a box what the field, named as
+// given, now reads.
+std::string addressWords(std::string_view field, std::int32_t value);
 
 }  // namespace vorl

@@ -10,13 +10,16 @@ namespace {
 TEST(AssistiveText, SwitchesAreNamedByBankAndPlaceAndDescribedByBit) {
     struct Case {
         int box;
+        const char* bank;
         const char* name;
         const char* description;
     };
     const Case cases[] = {
-        {1, "Config1 switch 1", "bit 0, value 1"},    {3, "Config1 switch 3", "bit 2, value 4"},
-        {8, "Config1 switch 8", "bit 7, value 128"},  {9, "Config2 switch 1", "bit 15, value 32768"},
-        {16, "Config2 switch 8", "bit 8, value 256"},
+        {1, "Config1", "Config1 switch 1", "bit 0, value 1"},
+        {3, "Config1", "Config1 switch 3", "bit 2, value 4"},
+        {8, "Config1", "Config1 switch 8", "bit 7, value 128"},
+        {9, "Config2", "Config2 switch 1", "bit 15, value 32768"},
+        {16, "Config2", "Config2 switch 8", "bit 8, value 256"},
     };
     for (const Case& c : cases) {
         const BitSlot* slot = nullptr;
@@ -24,9 +27,16 @@ TEST(AssistiveText, SwitchesAreNamedByBankAndPlaceAndDescribedByBit) {
             slot = s.box == c.box ? &s : slot;
         }
         ASSERT_NE(slot, nullptr);
-        EXPECT_EQ(switchName(*slot), c.name);
+        EXPECT_EQ(switchName(c.bank, *slot), c.name);
         EXPECT_EQ(switchDescription(*slot), c.description);
     }
+}
+
+TEST(AssistiveText, CaptionsNameWithoutTheirColon) {
+    EXPECT_EQ(captionName("Config1:"), "Config1");
+    EXPECT_EQ(captionName("Address:"), "Address");
+    EXPECT_EQ(captionName("1"), "1");
+    EXPECT_EQ(captionName(""), "");
 }
 
 TEST(AssistiveText, PicturesReadAsTheSetPositions) {

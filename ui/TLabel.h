@@ -8,5 +8,5 @@ class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent = nullptr);
 
-    virtual void setCaption(const QString& caption);
+    void setCaption(const QString& caption);
 };

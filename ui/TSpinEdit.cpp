@@ -238,8 +238,6 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
         default:
             break;
     }
-    // A key typed at the length limit is refused like a character that cannot
-    // form a number.
     const QString typed = event->text();
     if (isMenuChord(*event)) {
         event->ignore();
@@ -251,6 +249,8 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
         breakLine();
         return;
     }
+    // A key typed at the length limit is refused like a character that cannot
+    // form a number.
     if (!accepts(typed) || (insertsCharacters(typed) && fittingLength(typed) < typed.size())) {
         beep_();
         return;

@@ -8,10 +8,6 @@ TSwitchDisplay::TSwitchDisplay(QWidget* parent) : TLabel(parent) {
     setFont(vorl::ui::displayFont());
 }
 
-void TSwitchDisplay::setCaption(const QString& caption) {
-    TLabel::setCaption(caption);
-}
-
 void TSwitchDisplay::setCaption(const std::string& caption) {
     setCaption(QString::fromStdString(caption));
 }

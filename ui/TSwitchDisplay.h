@@ -15,8 +15,7 @@ public:
 
     explicit TSwitchDisplay(QWidget* parent = nullptr);
 
-    // Every change of the picture passes through here, the design caption too.
-    void setCaption(const QString& caption) override;
+    using TLabel::setCaption;
     void setCaption(const std::string& caption) override;
 
     QSize sizeHint() const override;

@@ -12,28 +12,36 @@ QString words(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+std::string nameOfCaption(const QString& caption) {
+    return vorl::captionName(caption.toStdString());
+}
+
 }  // namespace
 
 // The boxes have no caption, yet assistive tools must still say which switch
-// of which bank each one is. Names carry no caption's colon: the field is
-// named outright rather than by the label beside it, which screen readers
-// would speak colon and all. The pictures name themselves from their frame
-// and what they show.
+// of which bank each one is. Names come from the captions without their colon:
+// the field is named outright rather than by the label beside it, which screen
+// readers would speak colon and all. The pictures name themselves from their
+// frame and what they show.
 void describeForAssistiveTools(TMainForm& form) {
-    form.EdtValue->setAccessibleName(QStringLiteral("Address"));
+    const std::string fieldName = nameOfCaption(form.Label3->text());
+    form.EdtValue->setAccessibleName(words(fieldName));
     const auto boxes = boxesOf(form);
     for (const vorl::BitSlot& slot : vorl::kBitTable) {
         TCheckBox* box = boxes.at(static_cast<std::size_t>(slot.box - 1));
-        box->setAccessibleName(words(vorl::switchName(slot)));
+        auto* bank = static_cast<TGroupBox*>(box->parentWidget());
+        const std::string bankName = nameOfCaption(bank->title());
+        bank->setAccessibleName(words(bankName));
+        box->setAccessibleName(words(vorl::switchName(bankName, slot)));
         box->setAccessibleDescription(words(vorl::switchDescription(slot)));
-        box->parentWidget()->setAccessibleName(words(vorl::bankName(slot.bank)));
     }
 
     // A listener on a box hears it ticked, but not the address it made.
     // Connected after the handler, so the field already reads the new sum.
     auto* notice = new SpokenNotice(&form);
     for (TCheckBox* box : boxes) {
-        QObject::connect(box, &TCheckBox::OnClick, notice,
-                         [&form, notice] { notice->say(words(vorl::addressWords(vorl::fieldValue(*form.EdtValue)))); });
+        QObject::connect(box, &TCheckBox::OnClick, notice, [&form, notice, fieldName] {
+            notice->say(words(vorl::addressWords(fieldName, vorl::fieldValue(*form.EdtValue))));
+        });
     }
 }

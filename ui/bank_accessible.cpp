@@ -5,7 +5,7 @@
 #include "assistive_text.h"
 #include "controls.h"
 
-BankAccessible::BankAccessible(TGroupBox* bank) : QAccessibleWidget(bank, QAccessible::Grouping) {}
+BankAccessible::BankAccessible(TGroupBox* bank) : ChosenChildrenAccessible(bank, QAccessible::Grouping) {}
 
 QList<QWidget*> BankAccessible::spokenChildren() const {
     const QList<QWidget*> children = widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -21,19 +21,6 @@ QList<QWidget*> BankAccessible::spokenChildren() const {
         }
     }
     return spoken;
-}
-
-int BankAccessible::childCount() const {
-    return static_cast<int>(spokenChildren().size());
-}
-
-QAccessibleInterface* BankAccessible::child(int index) const {
-    const QList<QWidget*> children = spokenChildren();
-    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index)) : nullptr;
-}
-
-int BankAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    return child != nullptr ? static_cast<int>(spokenChildren().indexOf(child->object())) : -1;
 }
 
 PictureAccessible::PictureAccessible(TSwitchDisplay* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}

@@ -2,22 +2,20 @@
 
 #include <QAccessibleWidget>
 
+#include "chosen_children_accessible.h"
+
 class TGroupBox;
 class TSwitchDisplay;
 
 // A bank's frame as assistive tools meet it: its switches in tab order, then
 // its picture, so that reading goes from the boxes to what they show. The
 // small marks at the row's ends say nothing a listener needs and are left out.
-class BankAccessible : public QAccessibleWidget {
+class BankAccessible : public ChosenChildrenAccessible {
 public:
     explicit BankAccessible(TGroupBox* bank);
 
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-
-private:
-    QList<QWidget*> spokenChildren() const;
+protected:
+    QList<QWidget*> spokenChildren() const override;
 };
 
 // A bank's picture, read in words: "Config1 switches on: 1, 3". Its bank is

@@ -21,7 +21,7 @@ void send(QAccessibleEvent& event) {
 
 }  // namespace
 
-FieldAccessible::FieldAccessible(TSpinEdit* field) : QAccessibleWidget(field, QAccessible::SpinBox) {}
+FieldAccessible::FieldAccessible(TSpinEdit* field) : ChosenChildrenAccessible(field, QAccessible::SpinBox) {}
 
 TSpinEdit* FieldAccessible::field() const {
     return static_cast<TSpinEdit*>(widget());
@@ -34,7 +34,7 @@ void* FieldAccessible::interface_cast(QAccessible::InterfaceType type) {
         case QAccessible::TextInterface:
             return static_cast<QAccessibleTextInterface*>(this);
         default:
-            return QAccessibleWidget::interface_cast(type);
+            return ChosenChildrenAccessible::interface_cast(type);
     }
 }
 
@@ -54,27 +54,12 @@ QString FieldAccessible::text(QAccessible::Text kind) const {
     return QAccessibleWidget::text(kind);
 }
 
-QList<QWidget*> FieldAccessible::stepButtons() const {
+QList<QWidget*> FieldAccessible::spokenChildren() const {
     QList<QWidget*> buttons;
     for (StepButton* button : field()->findChildren<StepButton*>(Qt::FindDirectChildrenOnly)) {
         buttons.append(button);
     }
     return buttons;
-}
-
-// The edit's inner viewport and scroll bar frames are its own workings; the
-// listener meets the text through this object and the two buttons beside it.
-int FieldAccessible::childCount() const {
-    return static_cast<int>(stepButtons().size());
-}
-
-QAccessibleInterface* FieldAccessible::child(int index) const {
-    const QList<QWidget*> buttons = stepButtons();
-    return index >= 0 && index < buttons.size() ? QAccessible::queryAccessibleInterface(buttons.at(index)) : nullptr;
-}
-
-int FieldAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    return child != nullptr ? static_cast<int>(stepButtons().indexOf(child->object())) : -1;
 }
 
 QVariant FieldAccessible::currentValue() const {

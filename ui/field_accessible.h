@@ -2,23 +2,23 @@
 
 #include <QAccessibleWidget>
 
+#include "chosen_children_accessible.h"
+
 class QAccessibleEvent;
 class TSpinEdit;
 
 // The address field as assistive tools meet it: a spin button with a value
 // and its range, whose text can be read, and whose two step buttons are its
 // only children.
-class FieldAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public QAccessibleTextInterface {
+class FieldAccessible : public ChosenChildrenAccessible,
+                        public QAccessibleValueInterface,
+                        public QAccessibleTextInterface {
 public:
     explicit FieldAccessible(TSpinEdit* field);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
     QString text(QAccessible::Text kind) const override;
-
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
 
     QVariant currentValue() const override;
     void setCurrentValue(const QVariant& value) override;
@@ -40,9 +40,14 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
+protected:
+    // The edit's inner viewport and scroll bar frames are its own workings;
+    // the listener meets the text through this object and the two buttons
+    // beside it.
+    QList<QWidget*> spokenChildren() const override;
+
 private:
     TSpinEdit* field() const;
-    QList<QWidget*> stepButtons() const;
 };
 
 // Tells assistive tools what a change of the field's text took out and put

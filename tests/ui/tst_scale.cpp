@@ -92,11 +92,14 @@ void ScaleTest::paintsAtTheScreenScale() {
 void ScaleTest::glyphInkStandsUnderItsBox_data() {
     QTest::addColumn<QString>("address");
     QTest::newRow("all clear") << QStringLiteral("00");
+    QTest::newRow("the limit") << kLimitText;
     QTest::newRow("alternate") << QStringLiteral("21845");
     QTest::newRow("other alternate") << QStringLiteral("43690");
 }
 
-// Each glyph's ink is centred within 3 pixels, scaled, of its box.
+// Measured on the rendered window: for every position, the ink of the glyph
+// below the row of boxes is centred within 3 pixels, scaled, of the box above
+// it, and is a bar exactly where the bit is set.
 void ScaleTest::glyphInkStandsUnderItsBox() {
     QFETCH(QString, address);
     FormFixture f;

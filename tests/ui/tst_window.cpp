@@ -15,8 +15,6 @@ private slots:
     void controlsStandWhereTheLayoutPutsThem();
     void fontsAreTheDesignFacesStandIn();
     void startsAtZeroWithTheDesignPicture();
-    void glyphInkStandsUnderItsBox_data();
-    void glyphInkStandsUnderItsBox();
     void followsTheDesktopPalette();
     void iconFollowsItsTable();
 };
@@ -105,57 +103,6 @@ void WindowTest::startsAtZeroWithTheDesignPicture() {
         // Fifteen characters: no handler has rewritten the design caption.
         QCOMPARE(f.display(bank), QStringLiteral(": : : : : : : :"));
         QCOMPARE(f.control(bank == 1 ? "LbDisp1" : "LbDisp2")->width(), 15 * geometry::kGlyphCell);
-    }
-}
-
-void WindowTest::glyphInkStandsUnderItsBox_data() {
-    QTest::addColumn<QString>("address");
-    QTest::newRow("all clear") << QStringLiteral("00");
-    QTest::newRow("the limit") << kLimitText;
-    QTest::newRow("alternate") << QStringLiteral("21845");
-    QTest::newRow("other alternate") << QStringLiteral("43690");
-}
-
-// Measured on the rendered window: for every position, the ink of the glyph
-// below the row of boxes is centred within 3 pixels of the box above it, and
-// is a bar exactly where the bit is set.
-void WindowTest::glyphInkStandsUnderItsBox() {
-    QFETCH(QString, address);
-    FormFixture f;
-    f.typeIntoField(address);
-    for (int bank : {1, 2}) {
-        QWidget* group = f.control(bank == 1 ? "GroupBox1" : "GroupBox2");
-        QWidget* display = f.control(bank == 1 ? "LbDisp1" : "LbDisp2");
-        const QImage image = group->grab().toImage();
-        const int firstRow = f.box(1)->geometry().bottom() + 4;
-        const int lastRow = display->geometry().bottom();
-        for (int position = 1; position <= 8; ++position) {
-            TCheckBox* box = f.box(bank == 1 ? position : 8 + position);
-            const int centre = box->geometry().center().x();
-            int inkLeft = INT_MAX;
-            int inkRight = INT_MIN;
-            int inkRows = 0;
-            for (int y = firstRow; y <= lastRow; ++y) {
-                bool rowHasInk = false;
-                for (int x = centre - 14; x <= centre + 14; ++x) {
-                    if (qGray(image.pixel(x, y)) < 100) {
-                        inkLeft = std::min(inkLeft, x);
-                        inkRight = std::max(inkRight, x);
-                        rowHasInk = true;
-                    }
-                }
-                inkRows += rowHasInk ? 1 : 0;
-            }
-            const QString where = QStringLiteral("bank %1 position %2").arg(bank).arg(position);
-            QVERIFY2(inkLeft <= inkRight, qPrintable(where + " has no ink"));
-            const double inkCentre = (inkLeft + inkRight) / 2.0;
-            const double boxCentre = box->geometry().x() + box->geometry().width() / 2.0;
-            QVERIFY2(std::abs(inkCentre - boxCentre) <= 3.0,
-                     qPrintable(where + QStringLiteral(": ink at %1, box at %2").arg(inkCentre).arg(boxCentre)));
-            // A bar is ink in nearly every row; a colon only in its two dots.
-            const bool looksSet = inkRows > (lastRow - firstRow) / 2;
-            QCOMPARE(looksSet, box->isChecked());
-        }
     }
 }
 
