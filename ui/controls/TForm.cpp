@@ -5,8 +5,6 @@
 #include <QShowEvent>
 #include <QWindow>
 
-#include "frame_extents_watch.h"
-
 namespace {
 
 // A frame still being built can measure negative; only a finished one counts.
@@ -60,7 +58,7 @@ void TForm::showEvent(QShowEvent* event) {
         // window manager reports one. Without a manager, or with one that
         // never reports its frame, the client area stays centred.
         windowHandle()->setPosition(centredClientPosition(QMargins()));
-        frameWatch_ = std::make_unique<FrameExtentsWatch>(this, [this] { centreOnceFramed(); });
+        frameWatch_ = vorl::ui::watchFrame(this, [this] { centreOnceFramed(); });
     }
     QWidget::showEvent(event);
 }

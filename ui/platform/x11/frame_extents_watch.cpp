@@ -51,3 +51,11 @@ bool FrameExtentsWatch::nativeEventFilter(const QByteArray& eventType, void* mes
     }
     return false;
 }
+
+namespace vorl::ui {
+
+std::unique_ptr<FrameWatch> watchX11FrameExtents(QWidget* window, std::function<void()> changed) {
+    return std::make_unique<FrameExtentsWatch>(window, std::move(changed));
+}
+
+}  // namespace vorl::ui

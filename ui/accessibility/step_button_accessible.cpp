@@ -22,7 +22,7 @@ QStringList StepButtonAccessible::actionNames() const {
 
 void StepButtonAccessible::doAction(const QString& actionName) {
     if (actionName == pressAction()) {
-        emit button()->stepped();
+        button()->stepOnce();
     }
 }
 

@@ -108,3 +108,7 @@ void StepButton::scheduleNextBeat() {
         beatTimer_.start(static_cast<int>(std::max<qint64>(0, *next - clock_.elapsed())));
     }
 }
+
+void StepButton::stepOnce() {
+    emit stepped();
+}

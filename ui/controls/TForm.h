@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-class FrameExtentsWatch;
+#include "frame_watch.h"
 
 // A top-level window of fixed size with a system menu, minimise and close, and
 // no maximise; it opens centred on its screen.
@@ -22,5 +22,5 @@ private:
     void centreOnceFramed();
 
     bool placed_ = false;
-    std::unique_ptr<FrameExtentsWatch> frameWatch_;
+    std::unique_ptr<vorl::ui::FrameWatch> frameWatch_;
 };

@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "address_field.h"
-#include "field_accessible.h"
 #include "step_button.h"
 #include "text_room.h"
 
@@ -111,7 +110,7 @@ void TSpinEdit::noteTextChange() {
     if (text == lastText_) {
         return;
     }
-    notifyFieldTextChange(this, lastText_, text);
+    emit textReplaced(lastText_, text);
     lastText_ = std::move(text);
     emit OnChange();
 }

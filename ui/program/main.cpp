@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "address_sync.h"
-#include "main_layout.h"
 
 namespace {
 
@@ -18,10 +17,6 @@ vorl::AddressControls controlsOf(TMainForm& form) {
 std::array<TCheckBox*, 16> boxesOf(const TMainForm& form) {
     return {form.Cb1, form.Cb2,  form.Cb3,  form.Cb4,  form.Cb5,  form.Cb6,  form.Cb7,  form.Cb8,
             form.Cb9, form.Cb10, form.Cb11, form.Cb12, form.Cb13, form.Cb14, form.Cb15, form.Cb16};
-}
-
-TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
-    buildMainForm(*this);
 }
 
 void TMainForm::Cb1Click(QObject*) {

@@ -22,6 +22,10 @@ public:
     // Ends a hold whose release will not come to this button: no further step.
     void cancelHold();
 
+    // One step, as a click takes, for whoever presses the button without a
+    // mouse.
+    void stepOnce();
+
 signals:
     void pressed();
     void stepped();

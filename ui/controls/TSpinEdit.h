@@ -32,6 +32,9 @@ public:
     void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
 signals:
+    // Before OnChange, with the text as it was and as it is: listeners that
+    // must tell what an edit took out and put in cannot learn it afterwards.
+    void textReplaced(const QString& before, const QString& after);
     void OnChange();
 
 protected:

@@ -1,5 +1,5 @@
-#include "main_layout.h"
-
+// The window's layout: its controls as a table, and the constructor that
+// creates, places, captions and wires them from it.
 #include <QPoint>
 #include <QSize>
 #include <functional>
@@ -94,7 +94,7 @@ void setCaption(QWidget* control, std::string_view caption) {
     }
 }
 
-QWidget* create(TMainForm& form, const ControlRow& row) {
+QWidget* createControl(TMainForm& form, const ControlRow& row) {
     QWidget* parent =
         std::string_view(row.parent) == kWindow ? &form : form.findChild<QWidget*>(QLatin1String(row.parent));
     QWidget* control = row.member.create(parent);
@@ -129,17 +129,17 @@ void chainTabOrder(const std::vector<QWidget*>& controls) {
 
 }  // namespace
 
-void buildMainForm(TMainForm& form) {
-    form.setObjectName(QLatin1String(kWindow));
-    form.setWindowTitle(QStringLiteral("Vorl"));
-    form.setClientSize(658, 193);
-    form.setFont(vorl::ui::windowFont());
+TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
+    setObjectName(QLatin1String(kWindow));
+    setWindowTitle(QStringLiteral("Vorl"));
+    setClientSize(658, 193);
+    setFont(vorl::ui::windowFont());
 
     std::vector<QWidget*> created;
-    for (const ControlRow& row : controlsOf(form)) {
-        created.push_back(create(form, row));
+    for (const ControlRow& row : controlsOf(*this)) {
+        created.push_back(createControl(*this, row));
     }
     chainTabOrder(created);
-    wireHandlers(form);
-    describeForAssistiveTools(form);
+    wireHandlers(*this);
+    describeForAssistiveTools({this, EdtValue, Label3->text(), boxesOf(*this)});
 }

@@ -1,9 +1,12 @@
 #include "assistive_description.h"
 
+#include "TCheckBox.h"
+#include "TGroupBox.h"
+#include "TSpinEdit.h"
 #include "address_field.h"
 #include "assistive_text.h"
 #include "bit_table.h"
-#include "main.h"
+#include "field_accessible.h"
 #include "spoken_notice.h"
 
 namespace {
@@ -23,12 +26,15 @@ std::string nameOfCaption(const QString& caption) {
 // the field is named outright rather than by the label beside it, which screen
 // readers would speak colon and all. The pictures name themselves from their
 // frame and what they show.
-void describeForAssistiveTools(TMainForm& form) {
-    const std::string fieldName = nameOfCaption(form.Label3->text());
-    form.EdtValue->setAccessibleName(words(fieldName));
-    const auto boxes = boxesOf(form);
+void describeForAssistiveTools(const AssistedControls& controls) {
+    TSpinEdit* field = controls.field;
+    const std::string fieldName = nameOfCaption(controls.fieldCaption);
+    field->setAccessibleName(words(fieldName));
+    QObject::connect(field, &TSpinEdit::textReplaced, field, [field](const QString& before, const QString& after) {
+        notifyFieldTextChange(field, before, after);
+    });
     for (const vorl::BitSlot& slot : vorl::kBitTable) {
-        TCheckBox* box = boxes.at(static_cast<std::size_t>(slot.box - 1));
+        TCheckBox* box = controls.boxes.at(static_cast<std::size_t>(slot.box - 1));
         auto* bank = static_cast<TGroupBox*>(box->parentWidget());
         const std::string bankName = nameOfCaption(bank->title());
         bank->setAccessibleName(words(bankName));
@@ -38,10 +44,10 @@ void describeForAssistiveTools(TMainForm& form) {
 
     // A listener on a box hears it ticked, but not the address it made.
     // Connected after the handler, so the field already reads the new sum.
-    auto* notice = new SpokenNotice(&form);
-    for (TCheckBox* box : boxes) {
-        QObject::connect(box, &TCheckBox::OnClick, notice, [&form, notice, fieldName] {
-            notice->say(words(vorl::addressWords(fieldName, vorl::fieldValue(*form.EdtValue))));
+    auto* notice = new SpokenNotice(controls.window);
+    for (TCheckBox* box : controls.boxes) {
+        QObject::connect(box, &TCheckBox::OnClick, notice, [field, notice, fieldName] {
+            notice->say(words(vorl::addressWords(fieldName, vorl::fieldValue(*field))));
         });
     }
 }

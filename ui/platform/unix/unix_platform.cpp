@@ -1,0 +1,28 @@
+#include <QGuiApplication>
+
+#include "frame_extents_watch.h"
+#include "frame_watch.h"
+#include "platform.h"
+#include "platform_start.h"
+#include "session_bus.h"
+#include "wayland_teardown.h"
+
+namespace vorl::ui {
+
+void prepareSession() {
+    declineToLaunchASessionBus();
+    watchPlatformStart();
+}
+
+void sessionStarted() {
+    platformStarted();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        installFrameWatchMaker(&watchX11FrameExtents);
+    }
+}
+
+int endSession(int exitCode) {
+    return endAfterEventLoop(exitCode);
+}
+
+}  // namespace vorl::ui
