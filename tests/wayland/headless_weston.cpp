@@ -41,7 +41,7 @@ bool waitFor(Condition condition, int millis) {
 
 }  // namespace
 
-HeadlessWeston::HeadlessWeston(int outputScale)
+HeadlessWeston::HeadlessWeston(int outputScale, const QStringList& offeredBells)
     : socket_(QStringLiteral("vorl-test-%1").arg(QCoreApplication::applicationPid())),
       weston_(std::make_unique<QProcess>()) {
     // Orphans of weston's come here rather than to init, which may never reap them.
@@ -50,6 +50,8 @@ HeadlessWeston::HeadlessWeston(int outputScale)
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("VORL_TEST_BELLS"), offeredBells.join(QLatin1Char(',')));
+    environment.insert(QStringLiteral("VORL_TEST_BELL_LOG"), runtimeDir_.filePath(QStringLiteral("bell-rings")));
     weston_->setProcessEnvironment(environment);
     weston_->setProcessChannelMode(QProcess::MergedChannels);
     weston_->setChildProcessModifier([] {
@@ -64,7 +66,7 @@ HeadlessWeston::HeadlessWeston(int outputScale)
                     QStringLiteral("--socket=") + socket_, QStringLiteral("--debug"), QStringLiteral("--no-config"),
                     QStringLiteral("--idle-time=0"), QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
                     QStringLiteral("--scale=%1").arg(outputScale),
-                    QStringLiteral("--modules=") + QStringLiteral(CLOSE_WINDOWS_MODULE)});
+                    QStringLiteral("--modules=" CLOSE_WINDOWS_MODULE "," BELLS_MODULE)});
     if (!weston_->waitForStarted(kStartMillis)) {
         return;
     }
@@ -119,6 +121,14 @@ QString HeadlessWeston::runTool(const QString& program, const QStringList& argum
         return {};
     }
     return QString::fromLocal8Bit(tool.readAll());
+}
+
+QStringList HeadlessWeston::bellRings() const {
+    QFile log(runtimeDir_.filePath(QStringLiteral("bell-rings")));
+    if (!log.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromLatin1(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QImage HeadlessWeston::screenshot() {

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -14,7 +15,9 @@
 class HeadlessWeston {
 public:
     // outputScale: the scale the compositor gives its one output.
-    explicit HeadlessWeston(int outputScale = 1);
+    // offeredBells: the compositor bells it offers besides weston's own
+    // (none), by interface: xdg_system_bell_v1, gtk_shell1.
+    explicit HeadlessWeston(int outputScale = 1, const QStringList& offeredBells = {});
     ~HeadlessWeston();
     HeadlessWeston(const HeadlessWeston&) = delete;
     HeadlessWeston& operator=(const HeadlessWeston&) = delete;
@@ -33,6 +36,9 @@ public:
     QString sceneGraph();
     // Asks every toplevel to close, as a desktop's close command does.
     void closeWindows();
+    // Each ring of an offered bell so far, in the order received: the
+    // interface and the id of the object rung, as "gtk_shell1 12".
+    QStringList bellRings() const;
 
     // Ends weston and whatever it launched; true if nothing is left behind.
     bool stop();

@@ -1,6 +1,5 @@
 #include "TSpinEdit.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -14,6 +13,7 @@
 
 #include "address_field.h"
 #include "step_button.h"
+#include "system_beep.h"
 #include "text_room.h"
 
 namespace {
@@ -55,7 +55,7 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     : QPlainTextEdit(parent),
       upButton_(new StepButton(StepButton::Direction::Up, this)),
       downButton_(new StepButton(StepButton::Direction::Down, this)),
-      beep_(&QApplication::beep) {
+      beep_(&vorl::ui::beep) {
     setTabChangesFocus(true);
     // Qt counts a press on a step button as a press on the field, and would
     // give the field the focus for any mouse button; takeFocusOnPress gives

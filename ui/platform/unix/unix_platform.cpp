@@ -5,6 +5,7 @@
 #include "platform.h"
 #include "platform_start.h"
 #include "session_bus.h"
+#include "wayland_bell.h"
 #include "wayland_teardown.h"
 
 namespace vorl::ui {
@@ -16,8 +17,11 @@ void prepareSession() {
 
 void sessionStarted() {
     platformStarted();
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb")) {
         installFrameWatchMaker(&watchX11FrameExtents);
+    } else if (platform.startsWith(QLatin1String("wayland"))) {
+        installWaylandBell();
     }
 }
 
