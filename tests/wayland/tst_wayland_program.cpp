@@ -45,7 +45,7 @@ private slots:
 };
 
 void WaylandProgramTest::runsNativelyAndEndsWhenClosed() {
-    HeadlessWeston weston;
+    HeadlessWeston weston(1, {QStringLiteral("xdg_system_bell_v1"), QStringLiteral("gtk_shell1")});
     QVERIFY2(weston.isRunning(), qPrintable(weston.log()));
 
     QProcess vorl;
@@ -79,6 +79,12 @@ void WaylandProgramTest::runsNativelyAndEndsWhenClosed() {
     // Equal minimum and maximum: the compositor offers no resizing.
     QCOMPARE(lastRequest(log, QStringLiteral("set_min_size")), QStringLiteral("658, 193"));
     QCOMPARE(lastRequest(log, QStringLiteral("set_max_size")), QStringLiteral("658, 193"));
+    // The beep's way to the compositor's bells is laid as the program starts.
+    for (const char* bell : {"xdg_system_bell_v1", "gtk_shell1"}) {
+        const QRegularExpression bind(
+            QStringLiteral(R"(-> wl_registry@\d+\.bind\(\d+, "%1", 1,)").arg(QLatin1String(bell)));
+        QVERIFY2(bind.match(log).hasMatch(), bell);
+    }
 
     QVERIFY2(weston.stop(), "weston left processes behind");
 }
