@@ -149,7 +149,9 @@ int main(int argc, char** argv) {
     {
         int applicationArgc = 1;
         TApplication application(applicationArgc, argv);
-        vorl::ui::installWaylandBell();
+        if (!vorl::ui::installWaylandBellFrom(QStringLiteral(WAYLAND_BELL_MODULE))) {
+            return 1;
+        }
         CompositorBellTest test(weston, offered);
         argv[1] = argv[0];
         status = QTest::qExec(&test, argc - 1, argv + 1);

@@ -159,7 +159,9 @@ int main(int argc, char** argv) {
     {
         int applicationArgc = 1;
         TApplication application(applicationArgc, argv);
-        vorl::ui::installWaylandBell();
+        if (!vorl::ui::installWaylandBellFrom(QStringLiteral(WAYLAND_BELL_MODULE))) {
+            return 1;
+        }
         ThemeBellTest test(sound);
         status = QTest::qExec(&test, argc, argv);
     }

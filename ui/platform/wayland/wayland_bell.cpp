@@ -1,34 +1,28 @@
 #include "wayland_bell.h"
 
 #include <QCoreApplication>
+#include <QLibrary>
 
-#include "compositor_bells.h"
 #include "system_beep.h"
-#include "theme_bell.h"
 
 namespace vorl::ui {
-namespace {
-
-// Owned by the application object, which outlives every beep.
-XdgSystemBell* xdgSystemBell = nullptr;
-GtkShell* gtkShell = nullptr;
-
-void ringWaylandBell() {
-    if (xdgSystemBell->isActive()) {
-        xdgSystemBell->ring(nullptr);
-    } else if (gtkShell->isActive()) {
-        gtkShell->system_bell(nullptr);
-    } else {
-        ringThemeBell();
-    }
-}
-
-}  // namespace
 
 void installWaylandBell() {
-    xdgSystemBell = new XdgSystemBell(QCoreApplication::instance());
-    gtkShell = new GtkShell(QCoreApplication::instance());
-    installBeep(&ringWaylandBell);
+    installWaylandBellFrom(QCoreApplication::applicationDirPath() + QStringLiteral("/" VORL_WAYLAND_BELL_MODULE));
+}
+
+bool installWaylandBellFrom(const QString& path) {
+    QLibrary module(path);
+    using Start = Beep (*)();
+    const auto start = reinterpret_cast<Start>(module.resolve("vorl_start_wayland_bell"));
+    if (start == nullptr) {
+        // Only a broken installation gets here: the beep stays Qt's, which
+        // is silent on Wayland.
+        qWarning("Vorl: no bell on Wayland: %s", qPrintable(module.errorString()));
+        return false;
+    }
+    installBeep(start());
+    return true;
 }
 
 }  // namespace vorl::ui
