@@ -47,6 +47,10 @@ bool VorlProgram::press(int x, int y) {
     return xdotool({"mousemove", std::to_string(geometry_.x + x), std::to_string(geometry_.y + y), "mousedown", "1"});
 }
 
+bool VorlProgram::move(int x, int y) {
+    return xdotool({"mousemove", std::to_string(geometry_.x + x), std::to_string(geometry_.y + y)});
+}
+
 bool VorlProgram::release() {
     return xdotool({"mouseup", "1"});
 }

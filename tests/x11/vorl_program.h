@@ -27,6 +27,7 @@ public:
     bool click(int x, int y);
     // The left button goes down here and stays down until release().
     bool press(int x, int y);
+    bool move(int x, int y);  // after press(), a drag
     bool release();
     bool type(const std::string& text);
     bool keys(const std::string& names);  // xdotool key names, e.g. "ctrl+a"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "address_oracle.h"
+#include "drop_window.h"
 #include "vorl_program.h"
 #include "window_geometry.h"
 #include "x11_session.h"
@@ -240,6 +241,65 @@ TEST_F(VorlWindowTest, EnterRingsTheBellOnceAndChangesNothing) {
     EXPECT_EQ(program_->fieldText(), "300");
     EXPECT_EQ(x_->takeBells(), 1);
     EXPECT_EQ(program_->settledPicture(picture300), picture300);
+}
+
+TEST_F(VorlWindowTest, TextDraggedOutOfTheFieldIsCopiedAndThePointerLetGo) {
+    // The other program's window stands right of this one.
+    constexpr int kOtherLeft = 1020;
+    constexpr int kOtherTop = 100;
+    constexpr int kOtherSize = 200;
+    const XRectangle area = x_->geometry(window_);
+    ASSERT_GT(kOtherLeft, area.x + area.width);
+    const int otherX = kOtherLeft + kOtherSize / 2 - area.x;  // in this window's client pixels
+    const int otherY = kOtherTop + kOtherSize / 2 - area.y;
+    // Low on the text's line, so that going down the pointer leaves the
+    // field's one-line text before it has gone far enough to start a drag.
+    constexpr int kPressY = kFieldTextY + 3;
+    constexpr int kFirstSteps = 14;
+    // A person's drag lingers over its target: time for whatever the drag
+    // set going in the program to run before the release.
+    constexpr std::chrono::milliseconds kLinger{300};
+
+    struct Path {
+        const char* name;
+        int dx;
+        int dy;
+    };
+    const Path paths[] = {{"out of the line downwards", 0, 1}, {"along the line", 1, 0}};
+    const std::string address = "300";
+    ASSERT_TRUE(program_->type(address));
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        DropWindow other(kOtherLeft, kOtherTop, kOtherSize, kOtherSize);
+        ASSERT_TRUE(program_->keys("ctrl+a"));
+        ASSERT_TRUE(program_->press(kFieldTextX, kPressY));
+        for (int step = 1; step <= kFirstSteps; ++step) {
+            ASSERT_TRUE(program_->move(kFieldTextX + step * path.dx, kPressY + step * path.dy));
+        }
+        ASSERT_TRUE(program_->move(otherX - 10, otherY));
+        ASSERT_TRUE(program_->move(otherX, otherY));
+        ASSERT_TRUE(other.waitForDragOver(VorlProgram::kResponseTimeout)) << "no drag reached the other window";
+        other.serveFor(kLinger);
+        ASSERT_TRUE(program_->release());
+        EXPECT_EQ(other.waitForDrop(VorlProgram::kResponseTimeout), address);
+
+        ASSERT_TRUE(program_->click(otherX, otherY));
+        EXPECT_TRUE(other.waitForPress(VorlProgram::kResponseTimeout))
+            << "a click on the other window did not reach it: the program holds the pointer";
+        EXPECT_EQ(program_->fieldText(), address);
+    }
+}
+
+TEST_F(VorlWindowTest, TextDraggedWithinTheFieldMoves) {
+    ASSERT_TRUE(program_->type("12"));
+    ASSERT_TRUE(program_->keys("shift+Left"));
+    ASSERT_TRUE(program_->press(kFieldTextX, kFieldTextY));
+    for (int x = kFieldTextX - 1; x >= kFieldLeft + 2; --x) {
+        ASSERT_TRUE(program_->move(x, kFieldTextY));
+    }
+    ASSERT_TRUE(program_->release());
+    // A copy would have doubled the 2.
+    EXPECT_EQ(program_->fieldText(), "21");
 }
 
 TEST_F(VorlWindowTest, ClosingTheWindowEndsTheProgramWithCodeZero) {

@@ -1,11 +1,14 @@
 #include "TSpinEdit.h"
 
 #include <QContextMenuEvent>
+#include <QDrag>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTextDocument>
 #include <algorithm>
@@ -255,6 +258,67 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+// A plain left press on the selected text, which Qt too takes for the start
+// of a drag. With Shift the press extends the selection instead.
+bool TSpinEdit::pressesOnSelection(const QMouseEvent& event) const {
+    const QTextCursor cursor = textCursor();
+    if (event.button() != Qt::LeftButton || event.modifiers() == Qt::ShiftModifier || !cursor.hasSelection()) {
+        return false;
+    }
+    const int at = cursorForPosition(event.position().toPoint()).position();
+    return at >= cursor.selectionStart() && at <= cursor.selectionEnd();
+}
+
+// The field starts the drag of its selection itself, for two reasons. Qt's
+// own drag offers the text to move, so a drop elsewhere took the address out
+// of the field. And Qt's drag waits for the pointer to travel a few pixels,
+// by which time it has often left the one-line viewport: Qt then starts
+// scrolling towards the pointer, the drag swallows the release that would
+// stop that, and the scrolling went on after the drop, feeding Qt moves with
+// the button "held" that started one drag after another and kept the
+// pointer grabbed. Qt now sees no move of a press that may become a drag.
+void TSpinEdit::mousePressEvent(QMouseEvent* event) {
+    dragOrigin_.reset();
+    if (pressesOnSelection(*event)) {
+        dragOrigin_ = event->position().toPoint();
+    }
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void TSpinEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragOrigin_) {
+        QPlainTextEdit::mouseMoveEvent(event);
+        return;
+    }
+    if ((event->position().toPoint() - *dragOrigin_).manhattanLength() > QApplication::startDragDistance()) {
+        dragOrigin_.reset();
+        dragSelectionOut();
+    }
+}
+
+void TSpinEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // A press on the selection that never moved places the caret, in Qt's handling.
+    dragOrigin_.reset();
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+void TSpinEdit::dragSelectionOut() {
+    auto* drag = new QDrag(viewport());  // Qt deletes it when the drag ends
+    drag->setMimeData(createMimeDataFromSelection());
+    // Whatever the target makes of it, the field keeps its text: a move is
+    // offered for drops back into the field only (dropEvent).
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+}
+
+void TSpinEdit::dropEvent(QDropEvent* event) {
+    // Text dragged within the field moves, as in any edit; a copy here would
+    // double the address.
+    if (event->source() == viewport()) {
+        event->setDropAction(Qt::MoveAction);
+    }
+    QPlainTextEdit::dropEvent(event);
 }
 
 void TSpinEdit::contextMenuEvent(QContextMenuEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <functional>
+#include <optional>
 
 #include "address_field.h"
 #include "controls.h"
@@ -41,6 +42,10 @@ protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -57,9 +62,12 @@ private:
     void takeFocusOnPress(const QEvent* event);
     bool accepts(const QString& typed) const;
     qsizetype fittingLength(const QString& inserted) const;
+    bool pressesOnSelection(const QMouseEvent& event) const;
+    void dragSelectionOut();
 
     QString lastText_;
     bool holdingChange_ = false;
+    std::optional<QPoint> dragOrigin_;  // a press on the selection, until it moves or ends
     StepButton* upButton_;
     StepButton* downButton_;
     std::function<void()> beep_;
