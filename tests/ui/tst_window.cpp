@@ -1,5 +1,7 @@
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QImage>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -17,6 +19,8 @@ private slots:
     void startsAtZeroWithTheDesignPicture();
     void followsTheDesktopPalette();
     void iconFollowsItsTable();
+    void shiftF10DoesWhatTheMenuKeyDoes_data();
+    void shiftF10DoesWhatTheMenuKeyDoes();
 };
 
 void WindowTest::windowIsFixedWithoutMaximise() {
@@ -159,6 +163,43 @@ void WindowTest::iconFollowsItsTable() {
             QVERIFY2(qAlpha(actual) == 0, qPrintable(where));
         }
     }
+}
+
+void WindowTest::shiftF10DoesWhatTheMenuKeyDoes_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("opensMenu");
+    QTest::newRow("field: its context menu") << "EdtValue" << true;
+    QTest::newRow("box: nothing") << "Cb5" << false;
+}
+
+void WindowTest::shiftF10DoesWhatTheMenuKeyDoes() {
+    QFETCH(QString, control);
+    QFETCH(bool, opensMenu);
+    FormFixture f;
+    f.typeIntoField(QStringLiteral("300"));
+    QWidget* focused = f.control(control.toLatin1().constData());
+    focused->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicks(f.box(5), &TCheckBox::OnClick);
+
+    const auto closeMenu = [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu != nullptr) {
+            menu->close();
+        }
+        return menu != nullptr;
+    };
+    const auto untouched = [&] {
+        return f.fieldText() == QStringLiteral("300") && f.tickedBoxes() == std::vector<int>{3, 4, 6, 16} &&
+               clicks.isEmpty() && QApplication::focusWidget() == focused;
+    };
+    // Qt's X11 platform hands the Menu key to the window as this request.
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(f.form->windowHandle(), &menuKey);
+    QCOMPARE(closeMenu(), opensMenu);
+    QVERIFY(untouched());
+    QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(closeMenu(), opensMenu);
+    QVERIFY(untouched());
 }
 
 VORL_UI_TEST_MAIN(WindowTest)

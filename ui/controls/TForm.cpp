@@ -1,6 +1,8 @@
 #include "TForm.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
@@ -61,4 +63,18 @@ void TForm::showEvent(QShowEvent* event) {
         frameWatch_ = vorl::ui::watchFrame(this, [this] { centreOnceFramed(); });
     }
     QWidget::showEvent(event);
+}
+
+// Shift+F10 is the keyboard's other context-menu key, on Windows as on GNOME
+// and KDE, and the only one on keyboards without a Menu key; Qt turns only
+// the Menu key into a request for a context menu. The request goes to the
+// window, as the Menu key's does, and the window hands it to the focused
+// control. Keys a control takes itself never come here.
+void TForm::keyPressEvent(QKeyEvent* event) {
+    if (event->keyCombination() != QKeyCombination(Qt::ShiftModifier, Qt::Key_F10) || windowHandle() == nullptr) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint(), event->modifiers());
+    QCoreApplication::sendEvent(windowHandle(), &request);
 }
