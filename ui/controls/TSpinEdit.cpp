@@ -1,5 +1,6 @@
 #include "TSpinEdit.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QDropEvent>
