@@ -5,6 +5,7 @@
 #include "platform.h"
 #include "platform_start.h"
 #include "session_bus.h"
+#include "title_bar_handover.h"
 #include "wayland_bell.h"
 #include "wayland_teardown.h"
 
@@ -22,6 +23,7 @@ void sessionStarted() {
         installFrameWatchMaker(&watchX11FrameExtents);
     } else if (platform.startsWith(QLatin1String("wayland"))) {
         installWaylandBell();
+        repaintAfterTitleBarHandovers();
     }
 }
 
