@@ -2,15 +2,13 @@
 
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
-#include <cerrno>
+
+#include "private_session.h"
 
 namespace {
 
@@ -18,34 +16,12 @@ constexpr int kStartMillis = 10000;
 constexpr int kToolMillis = 10000;
 constexpr int kStopMillis = 5000;
 
-// Helpers that outlive weston come to this process (see the constructor),
-// which reaps them here: a zombie still counts as a member of its session.
-bool sessionIsEmpty(qint64 session) {
-    const auto group = static_cast<pid_t>(session);
-    while (::waitpid(-group, nullptr, WNOHANG) > 0) {
-    }
-    return ::kill(-group, 0) != 0 && errno == ESRCH;
-}
-
-template <class Condition>
-bool waitFor(Condition condition, int millis) {
-    const QDeadlineTimer deadline(millis);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QThread::msleep(20);
-    }
-    return true;
-}
-
 }  // namespace
 
 HeadlessWeston::HeadlessWeston(int outputScale, const QStringList& offeredBells)
     : socket_(QStringLiteral("vorl-test-%1").arg(QCoreApplication::applicationPid())),
       weston_(std::make_unique<QProcess>()) {
-    // Orphans of weston's come here rather than to init, which may never reap them.
-    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    adoptOrphans();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
