@@ -27,7 +27,9 @@ struct FormFixture {
     FormFixture() : form(std::make_unique<TMainForm>()) {
         form->show();
         form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get())) {
+        // Not qWaitForWindowActive: under Wayland the compositor, not the
+        // client, activates windows, and Qt says it cannot.
+        if (!QTest::qWaitFor([this] { return form->isActiveWindow(); })) {
             qFatal("the main window did not become active");
         }
     }

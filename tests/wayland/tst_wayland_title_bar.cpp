@@ -5,6 +5,7 @@
 #include "TApplication.h"
 #include "headless_sway.h"
 #include "main.h"
+#include "platform.h"
 #include "step_button.h"
 #include "window_geometry.h"
 
@@ -146,6 +147,8 @@ int main(int argc, char** argv) {
     {
         int applicationArgc = 1;
         TApplication application(applicationArgc, argv);
+        // As the program joins its platform's pieces in.
+        vorl::ui::sessionStarted();
         WaylandTitleBarTest test(sway);
         status = QTest::qExec(&test, argc, argv);
     }
