@@ -2,21 +2,12 @@
 
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
-extern char** environ;
+#include "process_probe.h"
 
 namespace {
 
@@ -75,41 +66,6 @@ bool showsContent(Display* display, Window window) {
     return varied;
 }
 
-pid_t spawn(const std::vector<std::string>& argv) {
-    std::vector<char*> arguments;
-    for (const std::string& argument : argv) {
-        arguments.push_back(const_cast<char*>(argument.c_str()));
-    }
-    arguments.push_back(nullptr);
-    // The programs' chatter would bury the report.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int failed = posix_spawn(&pid, arguments[0], &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return failed != 0 ? -1 : pid;
-}
-
-double smapsField(const std::string& rollup, const char* field) {
-    std::istringstream lines(rollup);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.rfind(field, 0) == 0) {
-            return std::stod(line.substr(std::strlen(field))) / 1024.0;
-        }
-    }
-    return 0;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream contents;
-    contents << file.rdbuf();
-    return contents.str();
-}
-
 }  // namespace
 
 std::optional<StartupSample> probeStartup(Display* display, const ProbedProgram& program,
@@ -129,7 +85,7 @@ std::optional<StartupSample> probeStartup(Display* display, const ProbedProgram&
     }
 
     const Clock::time_point start = Clock::now();
-    const pid_t pid = spawn(program.argv);
+    const pid_t pid = spawnQuietly(program.argv);
     if (pid < 0) {
         return std::nullopt;
     }
@@ -161,24 +117,16 @@ std::optional<StartupSample> probeStartup(Display* display, const ProbedProgram&
         if (painted) {
             sample.contentMs = millisSince(start, Clock::now());
             std::this_thread::sleep_until(mapped + kMemorySettle);
-            const std::string proc = "/proc/" + std::to_string(pid);
-            const std::string rollup = readFile(proc + "/smaps_rollup");
-            sample.rssMiB = smapsField(rollup, "Rss:");
-            sample.pssMiB = smapsField(rollup, "Pss:");
-            if (!smapsCopy.empty()) {
-                std::ofstream(smapsCopy) << readFile(proc + "/smaps");
-            }
+            const Memory memory = memoryOf(pid, smapsCopy);
+            sample.rssMiB = memory.rssMiB;
+            sample.pssMiB = memory.pssMiB;
             complete = sample.rssMiB > 0;
         }
         // Sent before the program ends: its window, and with it the damage, goes then.
         XDamageDestroy(display, damage);
         XSync(display, False);
     }
-    kill(pid, SIGTERM);
-    rusage usage{};
-    wait4(pid, nullptr, 0, &usage);
-    sample.cpuMs =
-        (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    sample.cpuMs = endProgram(pid);
     XSelectInput(display, root, NoEventMask);
     XSync(display, True);
     if (!complete) {
