@@ -6,9 +6,9 @@
 #include "TApplication.h"
 #include "form_fixture.h"
 #include "headless_sway.h"
-#include "platform.h"
 #include "seat_input.h"
 #include "step_button.h"
+#include "title_bar_handover.h"
 #include "window_geometry.h"
 
 namespace {
@@ -298,7 +298,8 @@ int main(int argc, char** argv) {
         sway.becomeClientEnvironment();
         int applicationArgc = 1;
         TApplication application(applicationArgc, argv);
-        vorl::ui::sessionStarted();
+        // As the program does on Wayland.
+        vorl::ui::repaintAfterTitleBarHandovers();
         WaylandSeatTest test(sway, seat);
         status = QTest::qExec(&test, argc, argv);
     }

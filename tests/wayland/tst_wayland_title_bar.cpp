@@ -5,8 +5,8 @@
 #include "TApplication.h"
 #include "headless_sway.h"
 #include "main.h"
-#include "platform.h"
 #include "step_button.h"
+#include "title_bar_handover.h"
 #include "window_geometry.h"
 
 Q_DECLARE_METATYPE(TitleBar)
@@ -147,8 +147,8 @@ int main(int argc, char** argv) {
     {
         int applicationArgc = 1;
         TApplication application(applicationArgc, argv);
-        // As the program joins its platform's pieces in.
-        vorl::ui::sessionStarted();
+        // As the program does on Wayland.
+        vorl::ui::repaintAfterTitleBarHandovers();
         WaylandTitleBarTest test(sway);
         status = QTest::qExec(&test, argc, argv);
     }
