@@ -1,3 +1,4 @@
+#include <QColor>
 #include <QImage>
 #include <QtTest>
 
@@ -13,16 +14,22 @@ QImage picture() {
     return QImage(vorl_icon_xpm).convertToFormat(QImage::Format_ARGB32);
 }
 
+// A pixel as a failure prints it; any pixel of no alpha is transparent,
+// whatever its colour.
+QString shown(QRgb pixel) {
+    return qAlpha(pixel) == 0 ? QStringLiteral("transparent") : QColor::fromRgba(pixel).name(QColor::HexArgb);
+}
+
 // Colours of one row, left to right, one entry per run of equal pixels.
-QList<QRgb> runsOfRow(const QImage& image, int y) {
-    QList<QRgb> runs;
+QString runsOfRow(const QImage& image, int y) {
+    QStringList runs;
     for (int x = 0; x < image.width(); ++x) {
-        const QRgb pixel = qAlpha(image.pixel(x, y)) == 0 ? 0 : image.pixel(x, y);
+        const QString pixel = shown(image.pixel(x, y));
         if (runs.isEmpty() || runs.back() != pixel) {
             runs.push_back(pixel);
         }
     }
-    return runs;
+    return runs.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -34,6 +41,7 @@ private slots:
     void everyThemeSizeIsInstalled();
     void largeSizesRepeatEachPixel_data();
     void largeSizesRepeatEachPixel();
+    void smallSizesKeepBarsAndCapsApart_data();
     void smallSizesKeepBarsAndCapsApart();
 };
 
@@ -58,36 +66,39 @@ void IconsTest::largeSizesRepeatEachPixel() {
     const int factor = size / source.width();
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const QRgb want = source.pixel(x / factor, y / factor);
-            const QRgb got = icon.pixel(x, y);
-            QVERIFY2(qAlpha(want) == 0 ? qAlpha(got) == 0 : got == want,
-                     qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            const QString where = QStringLiteral("pixel %1,%2: ").arg(x).arg(y);
+            QCOMPARE(where + shown(icon.pixel(x, y)), where + shown(source.pixel(x / factor, y / factor)));
         }
     }
+}
+
+void IconsTest::smallSizesKeepBarsAndCapsApart_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("scale");   // of the 16-pixel rendering
+    QTest::addColumn<int>("offset");  // of that rendering within the icon
+    QTest::newRow("16") << 16 << 1 << 0;
+    QTest::newRow("22") << 22 << 1 << 3;
+    QTest::newRow("24") << 24 << 1 << 4;
+    QTest::newRow("48") << 48 << 3 << 0;
 }
 
 // At 16 pixels and the sizes drawn from it, the four bars still stand apart
 // in two pairs, under two caps, above the ground.
 void IconsTest::smallSizesKeepBarsAndCapsApart() {
-    const QRgb red = qRgb(255, 0, 0);
-    const QRgb blue = qRgb(0, 0, 255);
-    const QRgb black = qRgb(0, 0, 0);
-    const QList<QRgb> bars{0, blue, 0, blue, 0, blue, 0, blue, 0};
-    const QList<QRgb> barsOnGround{black, blue, black, blue, black, blue, black, blue, black};
-    struct Case {
-        int size;
-        int scale;   // of the 16-pixel rendering
-        int offset;  // of that rendering within the icon
-    };
-    for (const Case c : {Case{16, 1, 0}, Case{22, 1, 3}, Case{24, 1, 4}, Case{48, 3, 0}}) {
-        const QImage icon = installedIcon(c.size).copy(c.offset, c.offset, 16 * c.scale, 16 * c.scale);
-        const auto row = [&](int y16) { return runsOfRow(icon, y16 * c.scale); };
-        const QString where = QStringLiteral("size %1").arg(c.size);
-        QVERIFY2(row(2).count(red) == 2, qPrintable(where + " caps"));
-        QVERIFY2(row(10) == bars, qPrintable(where + " bars"));
-        QVERIFY2(row(15) == barsOnGround, qPrintable(where + " ground"));
-        QVERIFY2(row(5).size() == 1 && row(5).front() == 0, qPrintable(where + " gap under the caps"));
-    }
+    QFETCH(int, size);
+    QFETCH(int, scale);
+    QFETCH(int, offset);
+    const QString red = shown(qRgb(255, 0, 0));
+    const QString blue = shown(qRgb(0, 0, 255));
+    const QString black = shown(qRgb(0, 0, 0));
+    const QString none = shown(0);
+    const QImage icon = installedIcon(size).copy(offset, offset, 16 * scale, 16 * scale);
+    const auto row = [&](int y16) { return runsOfRow(icon, y16 * scale); };
+    QCOMPARE(row(2).split(QStringLiteral(", ")).count(red), 2);
+    QCOMPARE(row(10), QStringList({none, blue, none, blue, none, blue, none, blue, none}).join(QStringLiteral(", ")));
+    QCOMPARE(row(15),
+             QStringList({black, blue, black, blue, black, blue, black, blue, black}).join(QStringLiteral(", ")));
+    QCOMPARE(row(5), none);  // the gap under the caps
 }
 
 QTEST_APPLESS_MAIN(IconsTest)

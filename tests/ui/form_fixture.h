@@ -34,11 +34,17 @@ struct FormFixture {
         }
     }
 
+    // A missing control fails the test function that asks for it, and the
+    // run goes on with the next one. The function itself goes on with a
+    // stand-in that no window shows, so that it needs no check of its own.
     template <class Widget = QWidget>
     Widget* control(const char* name) const {
         auto* widget = form->findChild<Widget*>(QString::fromLatin1(name));
         if (widget == nullptr) {
-            qFatal("no control %s", name);
+            QTest::qFail(qPrintable(QStringLiteral("the window has no %1 named %2")
+                                        .arg(QLatin1String(Widget::staticMetaObject.className()), QLatin1String(name))),
+                         __FILE__, __LINE__);
+            widget = new Widget(standIns.get());
         }
         return widget;
     }
@@ -69,4 +75,5 @@ struct FormFixture {
     }
 
     std::unique_ptr<TMainForm> form;
+    std::unique_ptr<QWidget> standIns = std::make_unique<QWidget>();
 };

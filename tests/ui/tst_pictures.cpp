@@ -70,7 +70,9 @@ void PicturesTest::stampsMatchDrawingInPlace() {
         const QImage expected = drawnInPlace(*display);
         QCOMPARE(shown.size(), expected.size());
         // Blending a stamp may round one step differently from filling in place.
-        QVERIFY2(largestChannelDifference(shown, expected) <= 2, name);
+        const int difference = largestChannelDifference(shown, expected);
+        QVERIFY2(difference <= 2,
+                 qPrintable(QStringLiteral("%1 differs by %2").arg(QLatin1String(name)).arg(difference)));
     }
 }
 

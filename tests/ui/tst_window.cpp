@@ -154,14 +154,14 @@ void WindowTest::iconFollowsItsTable() {
         {13, 4, blue},   {31, 27, blue}, {20, 11, blue},        {12, 4, std::nullopt}, {28, 0, black},
         {31, 31, black}, {30, 8, black}, {27, 8, std::nullopt}, {0, 0, std::nullopt},  {10, 4, std::nullopt},
     };
+    // Any pixel of no alpha is transparent, whatever its colour.
+    const auto shown = [](QRgb pixel) {
+        return qAlpha(pixel) == 0 ? QStringLiteral("transparent") : QColor::fromRgba(pixel).name(QColor::HexArgb);
+    };
     for (const Pixel& p : pixels) {
-        const QRgb actual = image.pixel(p.column, p.row);
-        const QString where = QStringLiteral("row %1 column %2").arg(p.row).arg(p.column);
-        if (p.colour) {
-            QVERIFY2(qAlpha(actual) == 255 && (actual & 0xFFFFFF) == (*p.colour & 0xFFFFFF), qPrintable(where));
-        } else {
-            QVERIFY2(qAlpha(actual) == 0, qPrintable(where));
-        }
+        const QString where = QStringLiteral("row %1 column %2: ").arg(p.row).arg(p.column);
+        QCOMPARE(where + shown(image.pixel(p.column, p.row)),
+                 where + (p.colour ? shown(*p.colour) : QStringLiteral("transparent")));
     }
 }
 

@@ -37,10 +37,17 @@ struct ControlRow {
     std::string_view caption;
 };
 
-// Adding a control takes a member in TMainForm (main.h), a row here, and its
-// place in the tests' own statement of the window's geometry
-// (tests/support/window_geometry.h) with a check in tests/ui/tst_window.cpp
-// that the row says what was meant.
+// Adding a control takes:
+// - a member in TMainForm (main.h) and a row here;
+// - its place once more in the tests' own statement of the window's geometry
+//   (tests/support/window_geometry.h), and a row in the table of
+//   tests/ui/tst_window.cpp that compares the two. The place is written twice
+//   on purpose: the test holds the table to what was meant, so it must not
+//   read the table;
+// - for a control placed on the window itself, its name in the list of the
+//   window's children as assistive tools meet them, in row order, in
+//   tests/ui/tst_accessibility.cpp (controlsAreNamedAndDescribed). Inside a
+//   bank they meet only its switches and its picture (bank_accessible.cpp).
 //
 // Every number in a row is used: place for all, size for the controls of
 // fixed size. Rows are in creation order, so a later row lies on top of an
