@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "address_oracle.h"
 #include "address_sync.h"
 #include "fake_controls.h"
 #include "integer_text.h"
@@ -18,7 +19,7 @@
 namespace vorl::fuzz {
 namespace {
 
-constexpr int kLimit = 65500;
+using oracle::kLimit;
 
 // A handled field text runs the change handling once more at most, when the
 // boxes' sum is written back; anything deeper means the handlers loop.
@@ -45,24 +46,11 @@ void require(bool holds, const char* what, std::string_view text) {
     }
 }
 
-int bitOfBox(int box) {
-    return box <= 8 ? box - 1 : 24 - box;
-}
-
-std::string pictureOf(int bank, std::uint16_t pattern) {
-    std::string picture;
-    for (int position = 1; position <= 8; ++position) {
-        const int bit = bank == 1 ? position - 1 : 16 - position;
-        picture += (pattern >> bit) & 1 ? "| " : ": ";
-    }
-    return picture;
-}
-
 std::uint16_t boxesPattern(const testing::FakeForm& form) {
     std::uint16_t pattern = 0;
     for (int box = 1; box <= 16; ++box) {
         if (form.boxes.at(static_cast<std::size_t>(box - 1)).ticked) {
-            pattern |= static_cast<std::uint16_t>(1u << bitOfBox(box));
+            pattern |= static_cast<std::uint16_t>(oracle::weightOfBox(box));
         }
     }
     return pattern;
@@ -71,7 +59,7 @@ std::uint16_t boxesPattern(const testing::FakeForm& form) {
 void requireShown(const testing::FakeForm& form, std::uint16_t pattern, std::string_view text) {
     require(boxesPattern(form) == pattern, "boxes do not show the expected pattern", text);
     for (int bank = 1; bank <= 2; ++bank) {
-        require(form.displays.at(static_cast<std::size_t>(bank - 1)).caption == pictureOf(bank, pattern),
+        require(form.displays.at(static_cast<std::size_t>(bank - 1)).caption == oracle::bankPicture(bank, pattern),
                 "a display does not show the expected pattern", text);
     }
 }

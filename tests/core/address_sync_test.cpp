@@ -47,9 +47,12 @@ Action leaveFieldByClicking(int box) {
                 form.clickBox(box);
             }};
 }
-Action clickAllInTurn() {
-    return {"Cb1 to Cb16 ticked in turn", [](FakeForm& form) {
-                for (int box = 1; box <= 16; ++box) {
+// Ticks the boxes from Cb1 on until their sum passes the limit, as all
+// sixteen together do; which box passes it depends on the limit.
+Action tickInTurnPastTheLimit() {
+    const int last = oracle::boxThatPassesTheLimit();
+    return {"Cb1 to Cb" + std::to_string(last) + " ticked in turn", [last](FakeForm& form) {
+                for (int box = 1; box <= last; ++box) {
                     form.clickBox(box);
                 }
             }};
@@ -59,11 +62,16 @@ using oracle::kLimit;
 using oracle::kLimitBoxes;
 using oracle::kLimitText;
 
+const int kBelowLimit = kLimit - 1;
+const std::string kBelowLimitText = std::to_string(kBelowLimit);
+// A box clear at the limit, so its tick there passes the limit.
+const int kClearAtLimit = oracle::boxClearAtLimit();
+
 struct Row {
     std::string start;  // a text typed into the fresh window first; "0" keeps it fresh
     Action action;
     std::string fieldAfter;
-    std::uint16_t shown;  // the pattern the boxes and pictures show afterwards
+    int shown;  // the pattern the boxes and pictures show afterwards
 };
 
 std::vector<Row> edgeCases() {
@@ -79,7 +87,7 @@ std::vector<Row> edgeCases() {
         {"0", text("65536"), "65536", 0},
         {"0", text("65792"), "256", 256},
         {"65536", leaveField(), kLimitText, kLimit},
-        {"65536", leaveFieldByClicking(1), kLimitText, kLimit},
+        {"65536", leaveFieldByClicking(kClearAtLimit), kLimitText, kLimit},
         {"", leaveField(), "", 0},
         {"7", text("007"), "007", 7},
         {"5", text(""), "0", 0},
@@ -90,13 +98,13 @@ std::vector<Row> edgeCases() {
         {"0", text("2147483648"), "2147483648", 0},
         {"32768", stepDown(), "32767", 32767},
         {kLimitText, stepUp(), kLimitText, kLimit},
-        {kLimitText, stepDown(), "65499", 65499},
+        {kLimitText, stepDown(), kBelowLimitText, kBelowLimit},
         {"0", stepDown(), "0", 0},
         {"0", click(9), "32768", 32768},
         {"0", click(16), "256", 256},
         {"0", click(8), "128", 128},
-        {kLimitText, click(1), kLimitText, kLimit},
-        {"0", clickAllInTurn(), kLimitText, kLimit},
+        {kLimitText, click(kClearAtLimit), kLimitText, kLimit},
+        {"0", tickInTurnPastTheLimit(), kLimitText, kLimit},
         {"-2147483648", stepDown(), "0", 0},
         {"0", text("00"), "00", 0},
     };
@@ -109,9 +117,10 @@ TEST(AddressSync, EdgeCasesLeaveFieldBoxesAndDisplaysInLine) {
         form.typeText(row.start);
         row.action.run(form);
         EXPECT_EQ(form.field.text(), row.fieldAfter);
-        EXPECT_EQ(picture(form.displays[0].caption), oracle::bankPicture(1, row.shown));
-        EXPECT_EQ(picture(form.displays[1].caption), oracle::bankPicture(2, row.shown));
-        EXPECT_EQ(form.tickedBoxes(), oracle::boxesOf(row.shown));
+        const auto shown = static_cast<std::uint16_t>(row.shown);
+        EXPECT_EQ(picture(form.displays[0].caption), oracle::bankPicture(1, shown));
+        EXPECT_EQ(picture(form.displays[1].caption), oracle::bankPicture(2, shown));
+        EXPECT_EQ(form.tickedBoxes(), oracle::boxesOf(shown));
     }
 }
 
@@ -149,22 +158,23 @@ TEST(AddressSync, DisplaysKeepTheDesignCaptionUntilTheFirstHandling) {
 TEST(AddressSync, OnlyWholeRowSumsReachTheField) {
     FakeForm form;
     form.typeText("65535");
-    // Showing 65535 ticks fifteen boxes one by one; none of their partial sums
-    // may reach the field, only the limited total of the whole row, once.
+    // Showing 65535 ticks every box one by one; none of their partial sums may
+    // reach the field, only the limited total of the whole row, once.
     EXPECT_EQ(form.field.replacements, (std::vector<std::string>{"65535", kLimitText}))
         << "the typed text, then the limit, and no partial sum";
 }
 
 TEST(AddressSync, TickingInTurnShowsEverySumUpToTheLimit) {
     FakeForm form;
+    const int last = oracle::boxThatPassesTheLimit();
     int expected = 0;
-    for (int box = 1; box <= 15; ++box) {
+    for (int box = 1; box < last; ++box) {
         form.clickBox(box);
-        expected += 1 << oracle::bitOfBox(box);
+        expected += oracle::weightOfBox(box);
         EXPECT_EQ(form.field.text(), std::to_string(expected)) << "after Cb" << box;
     }
-    form.clickBox(16);
-    EXPECT_EQ(form.field.text(), kLimitText) << "all sixteen boxes add up to more than the limit";
+    form.clickBox(last);
+    EXPECT_EQ(form.field.text(), kLimitText) << "Cb1 to Cb" << last << " add up to more than the limit";
     EXPECT_EQ(form.tickedBoxes(), kLimitBoxes);
 }
 
@@ -172,11 +182,13 @@ TEST(AddressSync, BoxWritesRaiseOneChangeOnlyWhenTheTextDiffers) {
     FakeForm form;
     form.typeText(kLimitText);
     form.field.replacements.clear();
-    form.clickBox(1);
-    EXPECT_TRUE(form.field.replacements.empty()) << "65501 limits to the text already shown: no write";
-    EXPECT_FALSE(form.boxes[0].ticked) << "the tick past the limit is undone";
-    form.clickBox(3);
-    EXPECT_EQ(form.field.replacements, (std::vector<std::string>{"65496"})) << "clearing bit 2 writes 65500 - 4 once";
+    form.clickBox(kClearAtLimit);
+    EXPECT_TRUE(form.field.replacements.empty()) << "the limited sum is the text already shown: no write";
+    EXPECT_FALSE(form.boxes[kClearAtLimit - 1].ticked) << "the tick past the limit is undone";
+    const int ticked = kLimitBoxes.front();
+    form.clickBox(ticked);
+    EXPECT_EQ(form.field.replacements, (std::vector<std::string>{std::to_string(kLimit - oracle::weightOfBox(ticked))}))
+        << "clearing Cb" << ticked << " at the limit writes the rest once";
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ TEST(Glyphs, BanksReadLeftToRightWithBank2Reversed) {
     EXPECT_EQ(displayText(1, 0b1000'0000), ": : : : : : : | ");
     EXPECT_EQ(displayText(2, 0x8000), "| : : : : : : : ");
     EXPECT_EQ(displayText(2, 0x0100), ": : : : : : : | ");
+    // 65500 = 0xFFDC = 1111 1111 1101 1100: bits 0, 1 and 5 clear, all others set.
+    EXPECT_EQ(displayText(1, 0xFFDC), ": : | | | : | | ");
+    EXPECT_EQ(displayText(2, 0xFFDC), "| | | | | | | | ");
     EXPECT_EQ(displayText(1, oracle::kLimit), oracle::kLimitPicture1);
     EXPECT_EQ(displayText(2, oracle::kLimit), oracle::kLimitPicture2);
 }

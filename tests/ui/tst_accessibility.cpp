@@ -7,6 +7,7 @@
 
 #include "accessibility.h"
 #include "form_fixture.h"
+#include "printed_lists.h"
 #include "ui_test_main.h"
 
 // What assistive tools are told and what they read, through Qt's own
@@ -98,6 +99,21 @@ QStringList childNames(QAccessibleInterface* parent) {
     return names;
 }
 
+// What the picture of a bank says at the limit, from the oracle's boxes:
+// Cb1..Cb8 are Config1's switches 1..8, Cb9..Cb16 Config2's.
+QString limitPictureName(int bank) {
+    QStringList on;
+    for (int box : vorl::oracle::kLimitBoxes) {
+        if ((box - 1) / 8 + 1 == bank) {
+            on << QString::number((box - 1) % 8 + 1);
+        }
+    }
+    const QString which = on.size() == 8 ? QStringLiteral("all")
+                          : on.isEmpty() ? QStringLiteral("none")
+                                         : on.join(", ");
+    return QStringLiteral("Config%1 switches on: %2").arg(bank).arg(which);
+}
+
 }  // namespace
 
 void AccessibilityTest::initTestCase() {
@@ -141,8 +157,11 @@ void AccessibilityTest::controlsAreNamedAndDescribed() {
         QCOMPARE(iface->text(QAccessible::Name), QString::fromLatin1(e.name));
         QCOMPARE(iface->text(QAccessible::Description), QString::fromLatin1(e.description));
     }
-    QCOMPARE(childNames(accessible(f.form.get())), (QStringList{QStringLiteral("Address:"), QStringLiteral("Address"),
-                                                                QStringLiteral("Config1"), QStringLiteral("Config2")}));
+    // The window's own children in creation order: a control placed on the
+    // window itself joins this list.
+    QCOMPARE(printed(childNames(accessible(f.form.get()))),
+             printed(QStringList{QStringLiteral("Address:"), QStringLiteral("Address"), QStringLiteral("Config1"),
+                                 QStringLiteral("Config2")}));
 }
 
 void AccessibilityTest::fieldIsASpinButton() {
@@ -152,7 +171,7 @@ void AccessibilityTest::fieldIsASpinButton() {
     QVERIFY(value != nullptr);
     QCOMPARE(value->currentValue().toInt(), 0);
     QCOMPARE(value->minimumValue().toInt(), 0);
-    QCOMPARE(value->maximumValue().toInt(), 65500);
+    QCOMPARE(value->maximumValue().toInt(), vorl::oracle::kLimit);
     QCOMPARE(value->minimumStepSize().toInt(), 1);
     QVERIFY(field->state().editable);
     QVERIFY(!field->state().multiLine);
@@ -160,12 +179,12 @@ void AccessibilityTest::fieldIsASpinButton() {
     // Writing the value goes through the field's own limit and handler.
     value->setCurrentValue(70000);
     QCOMPARE(f.fieldText(), kLimitText);
-    QCOMPARE(f.tickedBoxes().size(), std::size_t{13});
+    QCOMPARE(f.tickedBoxes(), vorl::oracle::kLimitBoxes);
     value->setCurrentValue(300);
     QCOMPARE(value->currentValue().toInt(), 300);
     QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), QStringLiteral("300"));
 
-    QCOMPARE(childNames(field), (QStringList{QStringLiteral("Increase"), QStringLiteral("Decrease")}));
+    QCOMPARE(printed(childNames(field)), printed(QStringList{QStringLiteral("Increase"), QStringLiteral("Decrease")}));
     for (int i = 0; i < field->childCount(); ++i) {
         QAccessibleInterface* button = field->child(i);
         QCOMPARE(button->role(), QAccessible::Button);
@@ -189,7 +208,7 @@ void AccessibilityTest::banksListTheirSwitchesThenThePicture() {
             expected << QStringLiteral("Config%1 switch %2").arg(bank).arg(position);
         }
         expected << QStringLiteral("Config%1 switches on: none").arg(bank);
-        QCOMPARE(childNames(group), expected);
+        QCOMPARE(printed(childNames(group)), printed(expected));
         for (int i = 0; i < group->childCount(); ++i) {
             QCOMPARE(group->indexOfChild(group->child(i)), i);
         }
@@ -201,21 +220,21 @@ void AccessibilityTest::banksListTheirSwitchesThenThePicture() {
 void AccessibilityTest::picturesReadWhatTheyShow() {
     FormFixture f;
     struct Case {
-        const char* text;
-        const char* bank1;
-        const char* bank2;
+        QString text;
+        QString bank1;
+        QString bank2;
     };
     const Case cases[] = {
         {"300", "Config1 switches on: 3, 4, 6", "Config2 switches on: 8"},
         {"5", "Config1 switches on: 1, 3", "Config2 switches on: none"},
-        {"65500", "Config1 switches on: 3, 4, 5, 7, 8", "Config2 switches on: all"},
+        {kLimitText, limitPictureName(1), limitPictureName(2)},
         {"255", "Config1 switches on: all", "Config2 switches on: none"},
     };
     for (const Case& c : cases) {
         heard.clear();
-        f.typeIntoField(QString::fromLatin1(c.text));
-        QCOMPARE(accessible(f.control("LbDisp1"))->text(QAccessible::Name), QString::fromLatin1(c.bank1));
-        QCOMPARE(accessible(f.control("LbDisp2"))->text(QAccessible::Name), QString::fromLatin1(c.bank2));
+        f.typeIntoField(c.text);
+        QCOMPARE(accessible(f.control("LbDisp1"))->text(QAccessible::Name), c.bank1);
+        QCOMPARE(accessible(f.control("LbDisp2"))->text(QAccessible::Name), c.bank2);
         // Each new picture is told, the last one in its final words.
         QCOMPARE(heardFrom(QStringLiteral("LbDisp1")).last(), QStringLiteral("LbDisp1 named %1").arg(c.bank1));
     }
@@ -231,11 +250,20 @@ void AccessibilityTest::eventsTellWhatChanged_data() {
                         << "up"
                         << "EdtValue"
                         << QStringList{"EdtValue removed '0' at 0", "EdtValue inserted '1' at 0", "EdtValue value 1"};
-    QTest::newRow("Down at the top") << "65500"
-                                     << "down"
-                                     << "EdtValue"
-                                     << QStringList{"EdtValue removed '500' at 2", "EdtValue inserted '499' at 2",
-                                                    "EdtValue value 65499"};
+    // Only the digits after those the two texts start with are told: from
+    // 65500 down to 65499, '500' is removed and '499' inserted at 2.
+    const QString top = kLimitText;
+    const QString belowTop = QString::number(vorl::oracle::kLimit - 1);
+    qsizetype same = 0;
+    while (same < belowTop.size() && top.at(same) == belowTop.at(same)) {
+        ++same;
+    }
+    QTest::newRow("Down at the top")
+        << top << "down"
+        << "EdtValue"
+        << QStringList{QStringLiteral("EdtValue removed '%1' at %2").arg(top.mid(same)).arg(same),
+                       QStringLiteral("EdtValue inserted '%1' at %2").arg(belowTop.mid(same)).arg(same),
+                       QStringLiteral("EdtValue value %1").arg(belowTop)};
     QTest::newRow("Backspace deletes the 2")
         << "512"
         << "backspace"
@@ -261,9 +289,8 @@ void AccessibilityTest::eventsTellWhatChanged_data() {
         << "space on Cb15"
         << "SpokenNotice" << QStringList{"SpokenNotice notification shown: Address 512"};
     QTest::newRow("undone toggle at the limit")
-        << "65500"
-        << "space on Cb1"
-        << "SpokenNotice" << QStringList{"SpokenNotice notification shown: Address 65500"};
+        << kLimitText << QStringLiteral("space on Cb%1").arg(vorl::oracle::boxClearAtLimit()) << "SpokenNotice"
+        << QStringList{QStringLiteral("SpokenNotice notification shown: Address %1").arg(kLimitText)};
     QTest::newRow("typing is not announced") << "0"
                                              << "type 7"
                                              << "SpokenNotice" << QStringList{};
@@ -303,9 +330,9 @@ void AccessibilityTest::eventsTellWhatChanged() {
     } else {
         QFAIL("unknown action");
     }
-    QCOMPARE(heardFrom(source), expected);
+    QCOMPARE(printed(heardFrom(source)), printed(expected));
     // Qt's own stand-ins, blanks for the removed text, never get through.
-    QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("removed ' +'|updated"))), QStringList{});
+    QCOMPARE(printed(heard.filter(QRegularExpression(QStringLiteral("removed ' +'|updated")))), printed(QStringList{}));
 }
 
 VORL_UI_TEST_MAIN(AccessibilityTest)

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "form_fixture.h"
+#include "printed_lists.h"
 #include "ui_test_main.h"
 
 class BoxesTest : public QObject {
@@ -8,7 +9,7 @@ class BoxesTest : public QObject {
 
 private slots:
     void clickAndSpaceWriteTheSum();
-    void tickingAllInTurnStopsAtTheLimit();
+    void tickingInTurnStopsAtTheLimit();
     void onlyTheLeftButtonTakesTheFocus_data();
     void onlyTheLeftButtonTakesTheFocus();
     void tabRunsFieldThenBoxesAndBack();
@@ -30,17 +31,28 @@ void BoxesTest::clickAndSpaceWriteTheSum() {
     QCOMPARE(f.display(1), QStringLiteral(": : : : : : : | "));
 }
 
-void BoxesTest::tickingAllInTurnStopsAtTheLimit() {
+// All sixteen boxes add up to more than the limit: ticked in turn from Cb1,
+// they show their sums until the box that passes the limit, which is undone
+// as far as the limit.
+void BoxesTest::tickingInTurnStopsAtTheLimit() {
     FormFixture f;
-    for (int n = 1; n <= 16; ++n) {
+    const int last = vorl::oracle::boxThatPassesTheLimit();
+    int sum = 0;
+    for (int n = 1; n < last; ++n) {
         QTest::mouseClick(f.box(n), Qt::LeftButton);
+        sum += vorl::oracle::weightOfBox(n);
+        QCOMPARE(f.fieldText(), QString::number(sum));
     }
-    QVERIFY2(f.fieldText() == kLimitText, "all sixteen boxes add up to more than the limit");
+    QTest::mouseClick(f.box(last), Qt::LeftButton);
+    QCOMPARE(f.fieldText(), kLimitText);
     QCOMPARE(f.tickedBoxes(), vorl::oracle::kLimitBoxes);
     QCOMPARE(f.display(1), QString::fromStdString(vorl::oracle::kLimitPicture1));
-    QTest::mouseClick(f.box(1), Qt::LeftButton);
-    QVERIFY2(!f.box(1)->isChecked(), "a tick past the limit is undone");
-    QVERIFY2(f.fieldText() == kLimitText, "a tick past the limit leaves the limit");
+
+    // At the limit, a tick on a clear box passes it again.
+    TCheckBox* clear = f.box(vorl::oracle::boxClearAtLimit());
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QVERIFY2(!clear->isChecked(), "a tick past the limit is undone");
+    QCOMPARE(f.fieldText(), kLimitText);
 }
 
 void BoxesTest::onlyTheLeftButtonTakesTheFocus_data() {
@@ -52,20 +64,22 @@ void BoxesTest::onlyTheLeftButtonTakesTheFocus_data() {
 void BoxesTest::onlyTheLeftButtonTakesTheFocus() {
     QFETCH(Qt::MouseButton, button);
     FormFixture f;
+    // Clear at the limit, so that its tick after the field's limiting is undone.
+    TCheckBox* box = f.box(vorl::oracle::boxClearAtLimit());
     f.field()->selectAll();
     f.field()->insertPlainText(QStringLiteral("65536"));  // boxes clear as for 0: kept
     QCOMPARE(f.fieldText(), QStringLiteral("65536"));
     // The field keeps the focus, so it is not left and not limited.
-    QTest::mouseClick(f.box(1), button);
+    QTest::mouseClick(box, button);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.field()));
     QCOMPARE(f.fieldText(), QStringLiteral("65536"));
-    QVERIFY(f.tickedBoxes().empty());
+    QCOMPARE(f.tickedBoxes(), std::vector<int>{});
     QTest::mouseDClick(f.box(2), button);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.field()));
-    QVERIFY(f.tickedBoxes().empty());
+    QCOMPARE(f.tickedBoxes(), std::vector<int>{});
 
-    QTest::mouseClick(f.box(1), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.box(1)));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
     QCOMPARE(f.fieldText(), kLimitText);
 }
 
@@ -81,7 +95,7 @@ void BoxesTest::tabRunsFieldThenBoxesAndBack() {
         expected << QStringLiteral("Cb%1").arg(n);
     }
     expected << QStringLiteral("EdtValue");
-    QCOMPARE(forward, expected);
+    QCOMPARE(printed(forward), printed(expected));
 
     QStringList backward;
     for (int i = 0; i < 17; ++i) {
@@ -89,7 +103,7 @@ void BoxesTest::tabRunsFieldThenBoxesAndBack() {
         backward << QApplication::focusWidget()->objectName();
     }
     std::reverse(expected.begin(), expected.end() - 1);
-    QCOMPARE(backward, expected);
+    QCOMPARE(printed(backward), printed(expected));
     QVERIFY(f.tickedBoxes().empty());
 }
 

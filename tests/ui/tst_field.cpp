@@ -161,7 +161,8 @@ void FieldTest::arrowKeysStepWithoutWrapping_data() {
     QTest::addColumn<int>("changes");
     QTest::newRow("down from 32768") << "32768" << int(Qt::Key_Down) << "32767" << 1;
     QTest::newRow("up at the top") << kLimitText << int(Qt::Key_Up) << kLimitText << 0;
-    QTest::newRow("down from the top") << kLimitText << int(Qt::Key_Down) << "65499" << 1;
+    QTest::newRow("down from the top") << kLimitText << int(Qt::Key_Down) << QString::number(vorl::oracle::kLimit - 1)
+                                       << 1;
     QTest::newRow("down at the bottom") << "0" << int(Qt::Key_Down) << "0" << 0;
     // Texts whose low 16 bits are clear stand unrewritten over an all-clear row.
     QTest::newRow("up near the largest int") << "2147418112" << int(Qt::Key_Up) << kLimitText << 1;
@@ -212,8 +213,9 @@ void FieldTest::stepButtonsStepOnReleaseOverThem() {
     const int held = f.fieldText().toInt();
     QTest::mouseRelease(up, Qt::LeftButton);
     const int released = f.fieldText().toInt();
-    QVERIFY2(released > held, qPrintable(f.fieldText()));
-    QTest::qWait(300);
+    QVERIFY2(released > held, qPrintable(QStringLiteral("%1 held, %2 released").arg(held).arg(released)));
+    // Past the next beats of a hold left running.
+    QTest::qWait(3 * vorl::StepRepeat::kInterval);
     QCOMPARE(f.fieldText().toInt(), released);
 }
 
@@ -336,8 +338,8 @@ void FieldTest::leavingForAControlLimitsTheValue() {
     QCOMPARE(f.fieldText(), kLimitText);
     QCOMPARE(f.tickedBoxes(), limitBoxes);
 
-    // A press on a box takes the focus first, then the click passes the limit
-    // and is undone.
+    // A press on a box takes the focus first, then the click on a box clear
+    // at the limit passes the limit and is undone.
     f.field()->setFocus(Qt::TabFocusReason);
     f.field()->selectAll();
     f.field()->insertPlainText(QStringLiteral("65536"));
@@ -345,7 +347,7 @@ void FieldTest::leavingForAControlLimitsTheValue() {
     f.field()->selectAll();
     f.field()->insertPlainText(QStringLiteral("65536"));
     QCOMPARE(f.fieldText(), QStringLiteral("65536"));
-    QTest::mouseClick(f.box(1), Qt::LeftButton);
+    QTest::mouseClick(f.box(vorl::oracle::boxClearAtLimit()), Qt::LeftButton);
     QCOMPARE(f.fieldText(), kLimitText);
     QCOMPARE(f.tickedBoxes(), limitBoxes);
 

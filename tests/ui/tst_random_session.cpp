@@ -29,7 +29,7 @@ namespace {
 constexpr std::uint32_t kDefaultSeed = 20261215;
 constexpr long kDefaultActions = 200'000;
 constexpr qsizetype kMaxTextLength = 32767;
-constexpr std::int64_t kMaxValue = vorl::oracle::kLimit;
+const std::int64_t kMaxValue = vorl::oracle::kLimit;
 
 // --- the design's rules, in this test's own terms ---------------------------
 
@@ -200,7 +200,7 @@ private:
     }
 
     // Rule A: a text whose low 16 bits the boxes already show stays as it is;
-    // any other is rewritten to min(p, 65500) and all show that.
+    // any other is rewritten to min(p, the limit) and all show that.
     void leaveEdtValueChange() {
         if (editDepth_ == 1 && clickDepth_ == 0) {
             const std::uint16_t p = lowBitsOf(changedText_);
@@ -227,7 +227,7 @@ private:
         clickedSum_ = state().boxes;
     }
 
-    // Rule B: the field reads min(sum, 65500) and all show that value.
+    // Rule B: the field reads min(sum, the limit) and all show that value.
     void leaveCb1Click() {
         const WindowState s = state();
         const QString field = limitedText(clickedSum_);
@@ -465,19 +465,22 @@ private:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    // Held past the first repeat, sometimes slipping off the button and back,
-    // released over it or away from it. Holds take real time, so they are rare.
+    // Held past the first beat, into the repeats, sometimes slipping off the
+    // button and back, released over it or away from it. Holds take real time,
+    // so they are rare.
     void holdStepButton() {
+        const int firstBeat = static_cast<int>(vorl::StepRepeat::kFirstDelay);
+        const int interval = static_cast<int>(vorl::StepRepeat::kInterval);
         StepButton* button = stepButton();
         lastAction_ = QStringLiteral("hold a step button");
         QTest::mousePress(button, Qt::LeftButton);
-        QTest::qWait(450 + chance(150));
+        QTest::qWait(firstBeat + interval / 2 + chance(3 * interval / 2));
         const QPoint away(-40, -40);
         if (chance(2) != 0) {
             QMouseEvent off(QEvent::MouseMove, away, button->mapToGlobal(away), Qt::NoButton, Qt::LeftButton,
                             Qt::NoModifier);
             QApplication::sendEvent(button, &off);
-            QTest::qWait(150);
+            QTest::qWait(3 * interval / 2);
         }
         const bool releaseOver = chance(2) != 0;
         QTest::mouseRelease(button, Qt::LeftButton, {}, releaseOver ? button->rect().center() : away);

@@ -140,7 +140,8 @@ void WaylandSeatTest::typedKeys_data() {
     QTest::newRow("a letter and Enter refused") << keys({"12a", "-k", "Return"}) << "12" << 2 << 12;
     QTest::newRow("Backspace") << keys({"123", "-k", "BackSpace"}) << "12" << 0 << 12;
     QTest::newRow("Up and Down") << keys({"7", "-k", "Up", "-k", "Up", "-k", "Down"}) << "8" << 0 << 8;
-    QTest::newRow("Up at the limit") << keys({"65500", "-k", "Up"}) << kLimitText << 0 << vorl::oracle::kLimit;
+    QTest::newRow("Up at the limit") << (QStringList{kLimitText} + keys({"-k", "Up"})) << kLimitText << 0
+                                     << vorl::oracle::kLimit;
     // -5 is 65531 in sixteen bits, brought down to the limit.
     QTest::newRow("a minus sign, then a digit") << keys({"--", "-5"}) << kLimitText << 0 << vorl::oracle::kLimit;
     // No number, and so 0, which the boxes already show: the text stays.
@@ -181,18 +182,19 @@ void WaylandSeatTest::stepButtons() {
     QVERIFY(seat_.pressButton());
     QTRY_VERIFY(value() >= 3);
     QVERIFY(seat_.movePointer(text));
-    // Long enough for several beats of a hold that went on.
-    QTest::qWait(100);
+    // A beat for the move to arrive, then several beats of a hold that went on.
+    const int interval = static_cast<int>(vorl::StepRepeat::kInterval);
+    QTest::qWait(interval);
     const int whileOff = value();
-    QTest::qWait(600);
+    QTest::qWait(6 * interval);
     QCOMPARE(value(), whileOff);
     QVERIFY(seat_.movePointer(up));
     QTRY_VERIFY(value() > whileOff);
     QVERIFY(seat_.movePointer(text));
     QVERIFY(seat_.releaseButton());
-    QTest::qWait(100);
+    QTest::qWait(interval);
     const int released = value();
-    QTest::qWait(600);
+    QTest::qWait(6 * interval);
     QCOMPARE(value(), released);
     QCOMPARE(fixture_->tickedBoxes(), vorl::oracle::boxesOf(static_cast<std::uint16_t>(released)));
 }
@@ -201,7 +203,7 @@ void WaylandSeatTest::focusRunsWithTabAndArrows() {
     struct Step {
         QStringList typed;
         const char* focus;
-        const char* text;
+        QString text;
     };
     // Typed, 70000 would read as its low sixteen bits; pasted over a text
     // that the boxes already show in those bits, it stays.
@@ -211,8 +213,8 @@ void WaylandSeatTest::focusRunsWithTabAndArrows() {
     const Step steps[] = {
         {kSelectAll + kPaste, "EdtValue", "70000"},
         // Leaving the field brings its value into range.
-        {kTab, "Cb1", "65500"},
-        {kShiftTab, "EdtValue", "65500"},
+        {kTab, "Cb1", kLimitText},
+        {kShiftTab, "EdtValue", kLimitText},
         {keys({"3"}), "EdtValue", "3"},
         {kShiftTab, "Cb16", "3"},
         {kTab, "EdtValue", "3"},
@@ -226,7 +228,7 @@ void WaylandSeatTest::focusRunsWithTabAndArrows() {
     for (const Step& step : steps) {
         type(step.typed);
         QTRY_COMPARE(focusName(), QString::fromLatin1(step.focus));
-        QTRY_COMPARE(fixture_->fieldText(), QString::fromLatin1(step.text));
+        QTRY_COMPARE(fixture_->fieldText(), step.text);
     }
     QCOMPARE(beeps_->beeps, 0);
 }
@@ -242,15 +244,17 @@ void WaylandSeatTest::boxesByClickAndSpace() {
     QCOMPARE(fixture_->tickedBoxes(), std::vector<int>{16});
 
     // The press takes the focus from the field, which brings its value into
-    // range first; the box then toggles on release, past the limit.
+    // range first; the box, clear at the limit, then toggles on release, past
+    // the limit.
     click(fixture_->field());
     type(kSelectAll + keys({"4464"}));
     QTRY_COMPARE(fixture_->fieldText(), QStringLiteral("4464"));
     QVERIFY(seat_.offerClipboard(QStringLiteral("70000")));
     type(kSelectAll + kPaste);
     QTRY_COMPARE(fixture_->fieldText(), QStringLiteral("70000"));
-    click(fixture_->box(1));
-    QTRY_COMPARE(focusName(), QStringLiteral("Cb1"));
+    const int clear = vorl::oracle::boxClearAtLimit();
+    click(fixture_->box(clear));
+    QTRY_COMPARE(focusName(), QStringLiteral("Cb%1").arg(clear));
     QTRY_COMPARE(fixture_->fieldText(), kLimitText);
     QCOMPARE(fixture_->tickedBoxes(), vorl::oracle::kLimitBoxes);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "address_oracle.h"
 #include "drop_window.h"
+#include "step_repeat.h"
 #include "vorl_program.h"
 #include "window_geometry.h"
 #include "x11_session.h"
@@ -38,6 +40,22 @@ std::pair<int, int> boxCentre(int n) {
 }
 
 const SwitchPicture kAllClear{{"--------", "--------"}, {"::::::::", "::::::::"}};
+
+// What the window shows for an address, from the oracle's boxes.
+SwitchPicture pictureOf(std::uint16_t address) {
+    SwitchPicture picture = kAllClear;
+    for (int box : vorl::oracle::boxesOf(address)) {
+        const auto bank = static_cast<std::size_t>((box - 1) / 8);
+        const auto position = static_cast<std::size_t>((box - 1) % 8);
+        picture.boxes[bank][position] = 'X';
+        picture.glyphs[bank][position] = '|';
+    }
+    return picture;
+}
+
+// The rhythm of a held step button, as the sleeps below need it.
+constexpr std::chrono::milliseconds kFirstBeat{vorl::StepRepeat::kFirstDelay};
+constexpr std::chrono::milliseconds kBeatInterval{vorl::StepRepeat::kInterval};
 
 // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
 constexpr long kMwmHintsFunctions = 1L << 0;
@@ -165,7 +183,7 @@ TEST_F(VorlWindowTest, TypedAddressShowsInBoxesAndDisplays) {
     const Case cases[] = {
         {"300", {{"--XX-X--", "-------X"}, {"::||:|::", ":::::::|"}}},
         {"4660", {{"--X-XX--", "---X--X-"}, {"::|:||::", ":::|::|:"}}},
-        {vorl::oracle::kLimitText, {{"--XXX-XX", "XXXXXXXX"}, {"::|||:||", "||||||||"}}},
+        {vorl::oracle::kLimitText, pictureOf(static_cast<std::uint16_t>(vorl::oracle::kLimit))},
         {"0", kAllClear},
     };
     for (const Case& c : cases) {
@@ -216,7 +234,8 @@ TEST_F(VorlWindowTest, StepButtonsCountWithinTheRange) {
 TEST_F(VorlWindowTest, HeldStepButtonStopsWhenTheContextMenuTakesItsRelease) {
     ASSERT_TRUE(program_->type("100"));
     ASSERT_TRUE(program_->press(kStepButtonX, kUpButtonY));
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    // Held through the first beat and a few repeats.
+    std::this_thread::sleep_for(kFirstBeat + 3 * kBeatInterval);
     ASSERT_TRUE(program_->keys("Menu"));
     ASSERT_TRUE(program_->release());
     ASSERT_TRUE(program_->keys("Escape"));
@@ -224,8 +243,8 @@ TEST_F(VorlWindowTest, HeldStepButtonStopsWhenTheContextMenuTakesItsRelease) {
     // A field still stepping loses the select-all before the copy.
     ASSERT_TRUE(stopped) << "no copy of the field's text";
     EXPECT_GT(std::stoi(*stopped), 100) << "the hold never repeated";
-    // A hold left running would step ten times a second.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // A hold left running would step on each of these beats.
+    std::this_thread::sleep_for(5 * kBeatInterval);
     EXPECT_EQ(program_->fieldText(), stopped);
 }
 

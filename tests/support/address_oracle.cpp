@@ -1,0 +1,52 @@
+#include "address_oracle.h"
+
+namespace vorl::oracle {
+
+const int kLimit = 65500;
+
+int bitOfBox(int box) {
+    return box <= 8 ? box - 1 : 24 - box;
+}
+
+int weightOfBox(int box) {
+    return 1 << bitOfBox(box);
+}
+
+std::string bankPicture(int bank, std::uint16_t pattern) {
+    std::string text;
+    for (int position = 1; position <= 8; ++position) {
+        text += pattern & weightOfBox(bank == 1 ? position : 8 + position) ? "| " : ": ";
+    }
+    return text;
+}
+
+std::vector<int> boxesOf(std::uint16_t pattern) {
+    std::vector<int> boxes;
+    for (int box = 1; box <= 16; ++box) {
+        if (pattern & weightOfBox(box)) {
+            boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
+int boxClearAtLimit() {
+    for (int box = 1; box <= 16; ++box) {
+        if (!(kLimit & weightOfBox(box))) {
+            return box;
+        }
+    }
+    return 0;  // no such box: a limit of 65535 leaves nothing to pass
+}
+
+int boxThatPassesTheLimit() {
+    int box = 0;
+    int sum = 0;
+    while (sum <= kLimit && box < 16) {
+        ++box;
+        sum += weightOfBox(box);
+    }
+    return box;
+}
+
+}  // namespace vorl::oracle
