@@ -1,5 +1,6 @@
 // Writes the program icon at every size a hicolor icon theme asks for, from
-// the one picture the window itself uses, as DIR/NxN/apps/ID.png.
+// the one picture the window itself uses, as DIR/NxN/apps/ID.png; or, given
+// --ico, the same sizes as one Windows icon file.
 //
 // The picture is pixel art: 32 px is the picture as it is, larger sizes repeat
 // each pixel, and the small sizes are drawn from a half-size rendering that
@@ -8,7 +9,10 @@
 #include <QImage>
 #include <QString>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+
+#include "windows_icon.h"
 
 namespace {
 
@@ -82,28 +86,46 @@ const IconSize kSizes[] = {
     {256, [](const QImage& p) { return repeated(p, 8); }},
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR APPLICATION_ID\n", argv[0]);
-        return 2;
-    }
-    const QString outputDir = QString::fromLocal8Bit(argv[1]);
-    const QString id = QString::fromLocal8Bit(argv[2]);
-    const QImage picture(vorl_icon_xpm);
-    if (picture.isNull() || picture.format() != QImage::Format_Indexed8) {
-        std::fprintf(stderr, "%s: cannot read the icon picture\n", argv[0]);
-        return 1;
-    }
+int writeHicolorIcons(const char* program, const QImage& picture, const QString& outputDir, const QString& id) {
     for (const IconSize& icon : kSizes) {
         const QString dir = QStringLiteral("%1/%2x%2/apps").arg(outputDir).arg(icon.size);
         const QString file = QStringLiteral("%1/%2.png").arg(dir, id);
         const QImage image = icon.render(picture).convertToFormat(QImage::Format_ARGB32);
         if (image.size() != QSize(icon.size, icon.size) || !QDir().mkpath(dir) || !image.save(file, "PNG")) {
-            std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(file));
+            std::fprintf(stderr, "%s: cannot write %s\n", program, qPrintable(file));
             return 1;
         }
     }
     return 0;
+}
+
+int writeIcoFile(const char* program, const QImage& picture, const QString& file) {
+    QList<QImage> images;
+    for (const IconSize& icon : kSizes) {
+        images.append(icon.render(picture));
+    }
+    if (!writeWindowsIcon(file, images)) {
+        std::fprintf(stderr, "%s: cannot write %s\n", program, qPrintable(file));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool ico = argc == 3 && std::strcmp(argv[1], "--ico") == 0;
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR APPLICATION_ID\n       %s --ico FILE\n", argv[0], argv[0]);
+        return 2;
+    }
+    const QImage picture(vorl_icon_xpm);
+    if (picture.isNull() || picture.format() != QImage::Format_Indexed8) {
+        std::fprintf(stderr, "%s: cannot read the icon picture\n", argv[0]);
+        return 1;
+    }
+    if (ico) {
+        return writeIcoFile(argv[0], picture, QString::fromLocal8Bit(argv[2]));
+    }
+    return writeHicolorIcons(argv[0], picture, QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
 }
