@@ -2,6 +2,12 @@
 # scripts/build-qt-windows builds, and where it keeps it.
 qt_windows_version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/+.*//')
 qt_windows_toolchain=$root/cmake/toolchains/x86_64-w64-mingw32.cmake
+# A Qt for Windows built here runs the host's own Qt tools (moc, rcc, uic):
+# Qt's build and every build against it are told where they are.
+qt_windows_host_options=(
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+)
 # Qt's own CMake options. Left out: modules Vorl does not use, image formats
 # it does not load, and OpenGL and Vulkan (it paints with the raster engine).
 qt_windows_options=(
@@ -10,8 +16,7 @@ qt_windows_options=(
     -DQT_BUILD_EXAMPLES=OFF
     -DQT_BUILD_TESTS=OFF
     -DQT_BUILD_BENCHMARKS=OFF
-    -DQT_HOST_PATH=/usr
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    "${qt_windows_host_options[@]}"
     -DFEATURE_network=OFF
     -DFEATURE_sql=OFF
     -DFEATURE_dbus=OFF

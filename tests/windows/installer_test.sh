@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# installer_test.sh RUN_UNDER_WINE SETUP_EXE VERSION PUBLISHER
+# The installer under Wine, as a Windows user meets it: a silent install into
+# a fresh prefix, without administrator rights, puts the program, a Start menu
+# entry and an entry in the list of installed apps in place; the installed
+# program starts and Alt+F4 ends it with code 0; the entry's quiet uninstall
+# command then takes everything away again: after the next start of the
+# system no file, shortcut or registry entry of the program is left.
+set -euo pipefail
+run_under_wine=$1
+setup=$2
+version=$3
+publisher=$4
+root=$(cd "$(dirname "$0")/../.." && pwd)
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.github.vorl.Vorl'
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+. "$root/scripts/lib/private_display.sh"
+start_private_display || fail "no display"
+export HOME=$private_work
+prefix=$private_work/wine
+wine() { "$run_under_wine" "$prefix" "$@"; }
+# Every program in the prefix has ended (the uninstaller's copy of itself
+# too) and the registry is on disk once the prefix's server has gone.
+settle() { WINEPREFIX=$prefix /usr/lib/wine/wineserver64 --wait; }
+end_wine() {
+    WINEPREFIX=$prefix /usr/lib/wine/wineserver64 --kill 2>/dev/null || true
+    end_background
+}
+trap end_wine EXIT
+
+# Files and folders of the prefix, but the user's programs folder (a folder of
+# the system) and the folders in the temporary folder, where the uninstaller
+# leaves the folder of its copy.
+files() {
+    (cd "$prefix/drive_c" && find . ! \( -type d -path '*/Temp/*' \) | grep -v '/AppData/Local/Programs$' | sort)
+}
+registry_value() {
+    wine reg query "$uninstall_key" /v "$1" 2>/dev/null | sed -n "s/^ *$1 *REG_[A-Z]* *//p" | tr -d '\r'
+}
+
+wine wineboot --init >/dev/null 2>&1
+settle
+files >"$private_work/files-before"
+
+wine "$setup" /S || fail "the installer failed"
+settle
+location=$(registry_value InstallLocation)
+[ -n "$location" ] || fail "no entry in the list of installed apps"
+folder=$(wine winepath -u "$location" 2>/dev/null | tr -d '\r')
+for file in Vorl.exe LICENSE.txt README.txt Uninstall.exe; do
+    [ -f "$folder/$file" ] || fail "$file not installed in $location"
+done
+case $location in
+*\\AppData\\Local\\Programs\\Vorl) ;;
+*) fail "installed in $location, not in the user's own programs folder" ;;
+esac
+[ "$(registry_value DisplayName)" = Vorl ] || fail "listed as '$(registry_value DisplayName)'"
+[ "$(registry_value DisplayVersion)" = "$version" ] || fail "listed with version '$(registry_value DisplayVersion)'"
+[ "$(registry_value Publisher)" = "$publisher" ] || fail "listed with publisher '$(registry_value Publisher)'"
+[ "$(registry_value DisplayIcon)" = "$location\\Vorl.exe,0" ] || fail "listed with icon '$(registry_value DisplayIcon)'"
+shortcut=$(find "$prefix/drive_c/users" -path '*/Start Menu/Programs/Vorl.lnk')
+[ -n "$shortcut" ] || fail "no Start menu entry"
+
+wine "$location\\Vorl.exe" </dev/null &
+vorl_pid=$!
+background_pids+=("$vorl_pid")
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vorl$' | head -n 1) || true
+[ -n "$window" ] || fail "the installed program showed no window"
+xdotool windowfocus --sync "$window" key --clearmodifiers alt+F4
+status=0
+timeout 30 tail --pid="$vorl_pid" -f /dev/null || fail "still running after Alt+F4"
+wait "$vorl_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the installed program ended with status $status"
+
+quiet_uninstall=$(registry_value QuietUninstallString)
+[ -n "$quiet_uninstall" ] || fail "no quiet uninstall command"
+wine cmd /c "$quiet_uninstall" || fail "the uninstaller failed"
+settle
+# The uninstaller cannot delete its own copy while it runs: Windows does at
+# the next start.
+wine wineboot --restart >/dev/null 2>&1
+settle
+
+files >"$private_work/files-after"
+diff "$private_work/files-before" "$private_work/files-after" >&2 || fail "files left behind (above)"
+if grep -il vorl "$prefix"/*.reg; then
+    fail "registry entries left behind"
+fi
+echo "installed, listed, started, ended with code 0 and uninstalled without a trace"
