@@ -1,6 +1,9 @@
 # The Windows build, cross-built with cmake/toolchains/x86_64-w64-mingw32.cmake
 # against a static Qt (scripts/build-windows sets it all up).
 
+# The program file's icon, manifest and version information.
+enable_language(RC)
+
 # One program file that needs no DLL beyond Windows' own: the C++ runtime and
 # its threads library go into it, as Qt's libraries do.
 add_link_options(-static)

@@ -35,8 +35,7 @@ bool writeWindowsIcon(const QString& file, const QList<QImage>& images) {
         }
         QByteArray png;
         QBuffer buffer(&png);
-        if (!buffer.open(QIODevice::WriteOnly) ||
-            !image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG")) {
+        if (!buffer.open(QIODevice::WriteOnly) || !image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG")) {
             return false;
         }
         pngs.append(png);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QList>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 // Writes the images as one Windows icon file, each image as a PNG entry, as

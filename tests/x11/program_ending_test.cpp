@@ -130,7 +130,7 @@ TEST(ProgramEnding, LosingTheDisplayEndsItWithOneLineAndStatusOne) {
                       ChildSetup{{{"DISPLAY", display}, {"XDG_RUNTIME_DIR", runtime.path()}}, errors.fd()});
     {
         XClient x(display.c_str());
-        ASSERT_TRUE(x.waitForWindow("Vorl", VorlProgram::kStartTimeout)) << "no window";
+        ASSERT_TRUE(x.waitForWindow("Vorl", programLaunch().startTimeout)) << "no window";
     }  // the test's own connection goes before the server does
     screen.reset();
     const std::optional<int> status = vorl.waitForExit(kEndTimeout);

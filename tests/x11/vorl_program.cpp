@@ -23,8 +23,8 @@ bool xdotool(std::vector<std::string> arguments) {
 
 }  // namespace
 
-VorlProgram::VorlProgram(XClient& x) : x_(x), process_({VORL_EXECUTABLE}) {
-    window_ = x_.waitForWindow("Vorl", kStartTimeout);
+VorlProgram::VorlProgram(XClient& x, const ProgramLaunch& launch) : x_(x), process_(launch.command, launch.setup) {
+    window_ = x_.waitForWindow("Vorl", launch.startTimeout);
     if (window_) {
         geometry_ = x_.geometry(*window_);
         x_.giveFocus(*window_);

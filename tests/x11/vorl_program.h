@@ -3,20 +3,29 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 #include "switch_picture.h"
 #include "x_client.h"
+
+// How the program under test is started, and how long its window may take to
+// show: each test program that links this says which program it drives.
+struct ProgramLaunch {
+    std::vector<std::string> command;
+    ChildSetup setup;
+    std::chrono::seconds startTimeout{20};
+};
+ProgramLaunch programLaunch();
 
 // The real program on the test's display, used the way a person uses it: key
 // presses and clicks go through the X server (XTEST, by xdotool), and what the
 // program shows is read back from the server, never from inside the program.
 class VorlProgram {
 public:
-    static constexpr std::chrono::seconds kStartTimeout{20};
     static constexpr std::chrono::seconds kResponseTimeout{5};
 
-    explicit VorlProgram(XClient& x);
+    explicit VorlProgram(XClient& x, const ProgramLaunch& launch = programLaunch());
     ~VorlProgram();  // closes the window, and kills the program if it hangs
 
     // Nothing when no window turned up in time.

@@ -1,0 +1,77 @@
+// GoogleTest first: Xlib defines None and Bool as macros, which break its headers.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "child_process.h"
+#include "virtual_screen.h"
+#include "vorl_program.h"
+#include "window_geometry.h"
+#include "x11_session.h"
+
+// What is Windows' own in the window: Windows, not a window manager, frames
+// it, and Wine shows that frame's wishes to X11 as hints.
+namespace {
+
+using namespace geometry;
+
+// _MOTIF_WM_HINTS: flags, then the functions the window allows.
+constexpr long kMwmHintsFunctions = 1L << 0;
+constexpr long kMwmFuncResize = 1L << 1;
+constexpr long kMwmFuncMinimize = 1L << 3;
+constexpr long kMwmFuncMaximize = 1L << 4;
+constexpr long kMwmFuncClose = 1L << 5;
+// The title bar and frame Windows puts round the client area are thinner
+// than this at any scale Wine uses here.
+constexpr int kMostFrame = 60;
+
+class WineWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        x_ = X11Session::client();
+        ASSERT_NE(x_, nullptr) << "no X server";
+        program_ = std::make_unique<VorlProgram>(*x_);
+        ASSERT_TRUE(program_->window()) << "no viewable window named Vorl";
+    }
+
+    XClient* x_ = nullptr;
+    std::unique_ptr<VorlProgram> program_;
+};
+
+// Centred with its frame: the client area stands exactly in the middle
+// across, and below the middle by half of what the title bar adds on top.
+TEST_F(WineWindowTest, OpensCentredOnTheWorkArea) {
+    const XRectangle area = x_->geometry(*program_->window());
+    EXPECT_EQ(area.width, kClientWidth);
+    EXPECT_EQ(area.height, kClientHeight);
+    EXPECT_NEAR(area.x, (VirtualScreen::kWidth - kClientWidth) / 2, 1);
+    const int centredY = (VirtualScreen::kHeight - kClientHeight) / 2;
+    EXPECT_GT(area.y, centredY) << "the title bar was not allowed for";
+    EXPECT_LT(area.y, centredY + kMostFrame / 2);
+}
+
+TEST_F(WineWindowTest, HasAFixedFrameThatOffersMinimiseAndCloseButNotMaximise) {
+    const std::optional<std::vector<long>> motif = x_->longsProperty(*program_->window(), "_MOTIF_WM_HINTS");
+    ASSERT_TRUE(motif) << "no _MOTIF_WM_HINTS";
+    ASSERT_GE(motif->size(), 2u);
+    ASSERT_TRUE((*motif)[0] & kMwmHintsFunctions);
+    const long functions = (*motif)[1];
+    EXPECT_FALSE(functions & kMwmFuncResize) << "a resizing frame";
+    EXPECT_FALSE(functions & kMwmFuncMaximize);
+    EXPECT_TRUE(functions & kMwmFuncMinimize);
+    EXPECT_TRUE(functions & kMwmFuncClose);
+}
+
+TEST_F(WineWindowTest, AltF4EndsTheProgramWithCodeZero) {
+    ASSERT_TRUE(program_->keys("alt+F4"));
+    const std::optional<int> status = program_->process().waitForExit(std::chrono::seconds(30));
+    ASSERT_TRUE(status) << "still running 30 s after Alt+F4";
+    EXPECT_EQ(describeWaitStatus(*status), "exit code 0");
+}
+
+}  // namespace

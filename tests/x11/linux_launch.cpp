@@ -1,0 +1,5 @@
+#include "vorl_program.h"
+
+ProgramLaunch programLaunch() {
+    return {{VORL_EXECUTABLE}, {}};
+}

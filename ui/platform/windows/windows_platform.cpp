@@ -1,0 +1,34 @@
+#include <QMetaObject>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "frame_watch.h"
+#include "platform.h"
+
+namespace vorl::ui {
+namespace {
+
+// Windows draws the frame itself and knows its thickness from the window's
+// styles before the window shows, so there is nothing to wait for: the window
+// is told once, as soon as it can act on it, before its first paint.
+class KnownFrame : public FrameWatch {};
+
+std::unique_ptr<FrameWatch> frameKnownAtOnce(QWidget* window, std::function<void()> changed) {
+    QMetaObject::invokeMethod(window, std::move(changed), Qt::QueuedConnection);
+    return std::make_unique<KnownFrame>();
+}
+
+}  // namespace
+
+void prepareSession() {}
+
+void sessionStarted() {
+    installFrameWatchMaker(&frameKnownAtOnce);
+}
+
+int endSession(int exitCode) {
+    return exitCode;
+}
+
+}  // namespace vorl::ui
