@@ -1,7 +1,6 @@
 // GoogleTest first: Xlib defines None and Bool as macros, which break its headers.
-#include <gtest/gtest.h>
-
 #include <X11/Xlib.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>

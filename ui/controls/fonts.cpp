@@ -4,7 +4,8 @@ namespace vorl::ui {
 namespace {
 
 QFont designFont(int pixelHeight, QFont::Weight weight) {
-    QFont font(QString::fromLatin1(kWindowFamily));
+    QFont font;
+    font.setFamilies(windowFamilies());
     font.setPixelSize(pixelHeight);
     font.setWeight(weight);
     font.setStyleHint(QFont::SansSerif);
