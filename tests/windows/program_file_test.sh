@@ -29,6 +29,10 @@ fi
 mapfile -t imports < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
 [ ${#imports[@]} -gt 0 ] || fail "no imports read"
 for dll in "${imports[@]}"; do
-    [ -f "$system_dlls/${dll,,}" ] || fail "imports $dll, which is not Windows' own"
+    case ${dll,,} in
+    # API sets: names that Windows' loader itself maps to its own DLLs.
+    api-ms-win-*) ;;
+    *) [ -f "$system_dlls/${dll,,}" ] || fail "imports $dll, which is not Windows' own" ;;
+    esac
 done
 echo "64-bit GUI program, relocatable, data not executable, stripped; imports only: ${imports[*]}"
