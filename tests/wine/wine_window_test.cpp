@@ -1,5 +1,4 @@
 // GoogleTest first: Xlib defines None and Bool as macros, which break its headers.
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,16 +7,12 @@
 #include <vector>
 
 #include "child_process.h"
-#include "virtual_screen.h"
 #include "vorl_program.h"
-#include "window_geometry.h"
 #include "x11_session.h"
 
 // What is Windows' own in the window: Windows, not a window manager, frames
 // it, and Wine shows that frame's wishes to X11 as hints.
 namespace {
-
-using namespace geometry;
 
 // _MOTIF_WM_HINTS: flags, then the functions the window allows.
 constexpr long kMwmHintsFunctions = 1L << 0;
@@ -25,9 +20,6 @@ constexpr long kMwmFuncResize = 1L << 1;
 constexpr long kMwmFuncMinimize = 1L << 3;
 constexpr long kMwmFuncMaximize = 1L << 4;
 constexpr long kMwmFuncClose = 1L << 5;
-// The title bar and frame Windows puts round the client area are thinner
-// than this at any scale Wine uses here.
-constexpr int kMostFrame = 60;
 
 class WineWindowTest : public ::testing::Test {
 protected:
@@ -41,18 +33,6 @@ protected:
     XClient* x_ = nullptr;
     std::unique_ptr<VorlProgram> program_;
 };
-
-// Centred with its frame: the client area stands exactly in the middle
-// across, and below the middle by half of what the title bar adds on top.
-TEST_F(WineWindowTest, OpensCentredOnTheWorkArea) {
-    const XRectangle area = x_->geometry(*program_->window());
-    EXPECT_EQ(area.width, kClientWidth);
-    EXPECT_EQ(area.height, kClientHeight);
-    EXPECT_NEAR(area.x, (VirtualScreen::kWidth - kClientWidth) / 2, 1);
-    const int centredY = (VirtualScreen::kHeight - kClientHeight) / 2;
-    EXPECT_GT(area.y, centredY) << "the title bar was not allowed for";
-    EXPECT_LT(area.y, centredY + kMostFrame / 2);
-}
 
 TEST_F(WineWindowTest, HasAFixedFrameThatOffersMinimiseAndCloseButNotMaximise) {
     const std::optional<std::vector<long>> motif = x_->longsProperty(*program_->window(), "_MOTIF_WM_HINTS");

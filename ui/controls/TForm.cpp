@@ -16,9 +16,11 @@ bool isFinished(const QMargins& frame) {
 
 }  // namespace
 
+// The fixed-size hint gives the window Windows' fixed frame, with no sizing
+// border; other systems ignore it.
 TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setBackgroundRole(QPalette::Window);
     setForegroundRole(QPalette::WindowText);
 }
