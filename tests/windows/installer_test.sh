@@ -21,6 +21,8 @@ fail() {
 
 . "$root/scripts/lib/private_display.sh"
 start_private_display || fail "no display"
+# Qt on Windows finds its own platform; Wine would pass on the choice of X11.
+unset QT_QPA_PLATFORM
 export HOME=$private_work
 prefix=$private_work/wine
 wine() { "$run_under_wine" "$prefix" "$@"; }
