@@ -81,7 +81,11 @@ wait "$vorl_pid" || status=$?
 
 quiet_uninstall=$(registry_value QuietUninstallString)
 [ -n "$quiet_uninstall" ] || fail "no quiet uninstall command"
-wine cmd /c "$quiet_uninstall" || fail "the uninstaller failed"
+# As Windows runs it: the quoted program, then its arguments.
+uninstaller=${quiet_uninstall#\"}
+uninstaller=${uninstaller%%\"*}
+read -r -a uninstall_arguments <<<"${quiet_uninstall##*\"}"
+wine "$uninstaller" "${uninstall_arguments[@]}" || fail "the uninstaller failed"
 settle
 # The uninstaller cannot delete its own copy while it runs: Windows does at
 # the next start.
