@@ -11,9 +11,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QTest>
 #include <algorithm>
 
 #include "private_session.h"
+#include "window_geometry.h"
 
 namespace {
 
@@ -258,4 +260,24 @@ bool HeadlessSway::stop() {
     }
     ::kill(-static_cast<pid_t>(session_), SIGKILL);
     return false;
+}
+
+QRect HeadlessSway::clientAreaShown(const QString& appId, const QWindow& window, TitleBar titleBar) {
+    const QString border = titleBar == TitleBar::Qt ? QStringLiteral("csd") : QStringLiteral("normal");
+    const QSize clientSize(geometry::kClientWidth, geometry::kClientHeight);
+    QRect client;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            QCoreApplication::processEvents();
+            const std::optional<QJsonObject> shownWindow = this->window(appId);
+            const std::optional<QRect> surface = surfaceArea(appId);
+            if (!shownWindow || !surface || shownWindow->value(QStringLiteral("border")).toString() != border) {
+                return false;
+            }
+            // Qt's own title bar and frame are part of the surface.
+            client = surface->marginsRemoved(window.frameMargins());
+            return client.size() == clientSize;
+        },
+        10000);
+    return shown ? client : QRect();
 }

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <memory>
 #include <optional>
 
@@ -51,6 +52,10 @@ public:
     // Where the window's surface, less any shadow, stands on the output:
     // with Qt's title bar, the title bar and frame are part of it.
     std::optional<QRect> surfaceArea(const QString& appId);
+    // The window's client area on the output, once sway shows the window
+    // with the given title bar and Qt has taken the change in; empty if that
+    // does not come about.
+    QRect clientAreaShown(const QString& appId, const QWindow& window, TitleBar titleBar);
 
     // What the output shows; null on failure.
     QImage screenshot();

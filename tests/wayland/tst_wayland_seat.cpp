@@ -9,12 +9,10 @@
 #include "seat_input.h"
 #include "step_button.h"
 #include "title_bar_handover.h"
-#include "window_geometry.h"
 
 namespace {
 
 const QString kAppId = QStringLiteral(VORL_APP_ID);
-const QSize kClientSize(geometry::kClientWidth, geometry::kClientHeight);
 
 // Which title bar the run puts on its windows: VORL_TITLE_BAR=qt for Qt's,
 // the compositor's otherwise.
@@ -76,21 +74,8 @@ private:
 void WaylandSeatTest::init() {
     fixture_ = std::make_unique<FormFixture>();
     beeps_ = std::make_unique<BeepCounter>(fixture_->field());
-    const QString border = titleBarOfTheRun() == TitleBar::Qt ? QStringLiteral("csd") : QStringLiteral("normal");
-    QRect client;
-    const bool shown = QTest::qWaitFor(
-        [&] {
-            QCoreApplication::processEvents();
-            const std::optional<QJsonObject> window = sway_.window(kAppId);
-            const std::optional<QRect> surface = sway_.surfaceArea(kAppId);
-            if (!window || !surface || window->value(QStringLiteral("border")).toString() != border) {
-                return false;
-            }
-            // Qt's own title bar and frame are part of the surface.
-            client = surface->marginsRemoved(fixture_->form->windowHandle()->frameMargins());
-            return client.size() == kClientSize;
-        },
-        10000);
+    const QRect client = sway_.clientAreaShown(kAppId, *fixture_->form->windowHandle(), titleBarOfTheRun());
+    const bool shown = !client.isNull();
     QVERIFY2(shown, "sway did not show the window with its title bar");
     clientOrigin_ = client.topLeft();
     QTRY_COMPARE(focusName(), QStringLiteral("EdtValue"));

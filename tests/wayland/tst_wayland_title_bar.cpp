@@ -7,14 +7,12 @@
 #include "main.h"
 #include "step_button.h"
 #include "title_bar_handover.h"
-#include "window_geometry.h"
 
 Q_DECLARE_METATYPE(TitleBar)
 
 namespace {
 
 const QString kAppId = QStringLiteral(VORL_APP_ID);
-const QSize kClientSize(geometry::kClientWidth, geometry::kClientHeight);
 // A step button's arrow: rows of 1, 3, 5 and 7 pixels.
 constexpr int kArrowPixels = 16;
 
@@ -55,25 +53,8 @@ void WaylandTitleBarTest::cleanup() {
     form_.reset();
 }
 
-// The client area on the output, once sway shows the window with the given
-// title bar and Qt has taken the change in.
 QRect WaylandTitleBarTest::clientAreaShown(TitleBar titleBar) {
-    const QString border = titleBar == TitleBar::Qt ? QStringLiteral("csd") : QStringLiteral("normal");
-    QRect client;
-    const bool shown = QTest::qWaitFor(
-        [&] {
-            QCoreApplication::processEvents();
-            const std::optional<QJsonObject> window = sway_.window(kAppId);
-            const std::optional<QRect> surface = sway_.surfaceArea(kAppId);
-            if (!window || !surface || window->value(QStringLiteral("border")).toString() != border) {
-                return false;
-            }
-            // Qt's own title bar and frame are part of the surface.
-            client = surface->marginsRemoved(form_->windowHandle()->frameMargins());
-            return client.size() == kClientSize;
-        },
-        10000);
-    return shown ? client : QRect();
+    return sway_.clientAreaShown(kAppId, *form_->windowHandle(), titleBar);
 }
 
 // What is wrong with the window's paint; empty if nothing.
