@@ -46,13 +46,15 @@ start_private_display() {
     unset WAYLAND_DISPLAY
 }
 
-# Starts the program at the given path on the display and waits until its
-# window shows: sets vorl_pid and vorl_window (the X window id), and leaves the
-# program for end_background to end.
+# Starts the program (a path, or a command that runs it) on the display and
+# waits until its window shows, for vorl_start_seconds (20 unless set): sets
+# vorl_pid and vorl_window (the X window id), and leaves the program for
+# end_background to end.
 start_vorl() {
-    "$1" </dev/null &
+    "$@" </dev/null &
     vorl_pid=$!
     background_pids+=("$vorl_pid")
-    vorl_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vorl$' | head -n 1) || true
+    vorl_window=$(timeout "${vorl_start_seconds:-20}" xdotool search --sync --onlyvisible --name '^Vorl$' |
+        head -n 1) || true
     [ -n "$vorl_window" ]
 }

@@ -45,6 +45,9 @@ qt_windows_options=(
     # Qt 6.4.2 builds its DirectWrite font database only along with Direct2D:
     # without direct2d the Windows platform plugin does not link.
     -DFEATURE_direct2d=ON
+    # ...but not the Direct2D platform plugin it would bring along: a second
+    # build of the whole Windows platform plugin, which Vorl never loads.
+    -DFEATURE_direct2d1_1=OFF
 )
 qt_windows_key=$(
     {

@@ -1,11 +1,35 @@
-#include "vorl_program.h"
+#include "wine_launch.h"
 
-// The Windows program under Wine, in a Wine prefix of the test's own. Wine
-// passes the environment on, so Qt must not be told to use X11 itself: on
+#include <chrono>
+#include <optional>
+
+#include "child_process.h"
+
+namespace {
+
+// Wine starts a program in seconds, and a fresh prefix in tens.
+constexpr std::chrono::seconds kWineStartTimeout{120};
+// Wine passes a copy on to the X clipboard on its own time, which on a busy
+// machine has taken over 5 seconds.
+constexpr std::chrono::seconds kWineResponseTimeout{15};
+
+}  // namespace
+
+// Wine passes the environment on, so Qt must not be told to use X11 itself: on
 // Windows it finds its own platform.
-ProgramLaunch programLaunch() {
-    return {{VORL_RUN_UNDER_WINE, VORL_WINE_PREFIX, VORL_WINDOWS_EXECUTABLE},
+ProgramLaunch programLaunchInPrefix(const std::string& prefix) {
+    return {{VORL_RUN_UNDER_WINE, prefix, VORL_WINDOWS_EXECUTABLE},
             {{{"QT_QPA_PLATFORM", std::nullopt}}},
-            // Wine starts a program in seconds, and a fresh prefix in tens.
-            std::chrono::seconds(120)};
+            kWineStartTimeout,
+            kWineResponseTimeout};
+}
+
+ProgramLaunch programLaunch() {
+    return programLaunchInPrefix(VORL_WINE_PREFIX);
+}
+
+bool runInPrefix(const std::string& prefix, const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv{VORL_RUN_UNDER_WINE, prefix};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return runToCompletion(argv, kWineStartTimeout);
 }

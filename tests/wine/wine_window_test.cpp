@@ -1,13 +1,18 @@
 // GoogleTest first: Xlib defines None and Bool as macros, which break its headers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "child_process.h"
 #include "vorl_program.h"
+#include "window_geometry.h"
+#include "wine_launch.h"
 #include "x11_session.h"
 
 // What is Windows' own in the window: Windows, not a window manager, frames
@@ -51,6 +56,44 @@ TEST_F(WineWindowTest, AltF4EndsTheProgramWithCodeZero) {
     const std::optional<int> status = program_->process().waitForExit(std::chrono::seconds(30));
     ASSERT_TRUE(status) << "still running 30 s after Alt+F4";
     EXPECT_EQ(describeWaitStatus(*status), "exit code 0");
+}
+
+// Windows in dark mode, as Settings sets it for the user: the whole window
+// follows, boxes included, which Windows' own style in Qt 6.4 would draw white.
+TEST(WineDarkModeTest, DrawsTheWindowLightOnDarkWhenWindowsIsInDarkMode) {
+    using namespace geometry;
+    XClient* x = X11Session::client();
+    ASSERT_NE(x, nullptr) << "no X server";
+    const std::string prefix = VORL_WINE_PREFIX "-dark";
+    ASSERT_TRUE(
+        runInPrefix(prefix, {"reg", "add", R"(HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize)", "/v",
+                             "AppsUseLightTheme", "/t", "REG_DWORD", "/d", "0", "/f"}));
+    VorlProgram program(*x, programLaunchInPrefix(prefix));
+    ASSERT_TRUE(program.window()) << "no viewable window named Vorl";
+
+    // "Address:" in a light ink; the window shows before its first paint.
+    const auto lightestInLabel = [](const WindowImage& image) {
+        int lightest = 0;
+        for (int y = kAddressLabelTop; y < kAddressLabelTop + 12; ++y) {
+            for (int x = kAddressLabelLeft; x < kFieldLeft; ++x) {
+                lightest = std::max(lightest, image.lightness(x, y));
+            }
+        }
+        return lightest;
+    };
+    constexpr int kLightInk = 155;
+    const auto deadline = std::chrono::steady_clock::now() + program.responseTimeout();
+    WindowImage image = x->grab(*program.window());
+    while (lightestInLabel(image) <= kLightInk && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        image = x->grab(*program.window());
+    }
+    EXPECT_GT(lightestInLabel(image), kLightInk) << "no light text in the address label";
+    // Right of the field, the window's own background.
+    EXPECT_TRUE(image.isDark(kClientWidth - 40, kFieldTop + kFieldHeight / 2));
+    // Inside the first box, clear at the start.
+    const int boxCentre = kBoxSize / 2;
+    EXPECT_TRUE(image.isDark(kGroup1Left + kBoxLeft[0] + boxCentre, kGroupTop + kBoxTop + boxCentre));
 }
 
 }  // namespace

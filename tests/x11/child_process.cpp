@@ -13,7 +13,6 @@
 namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{5};
-constexpr std::chrono::seconds kHelperTimeout{10};
 
 std::vector<std::string> changedEnvironment(const ChildEnvironment& changes) {
     std::vector<std::string> environment;
@@ -131,9 +130,9 @@ void ChildProcess::sendSignal(int signal) {
     }
 }
 
-bool runToCompletion(const std::vector<std::string>& argv) {
+bool runToCompletion(const std::vector<std::string>& argv, std::chrono::milliseconds timeout) {
     ChildProcess helper(argv);
-    const std::optional<int> status = helper.waitForExit(kHelperTimeout);
+    const std::optional<int> status = helper.waitForExit(timeout);
     return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
 }
 

@@ -42,8 +42,10 @@ private:
     std::optional<int> status_;
 };
 
-// Runs a short helper program to its end; false if it failed or hung.
-bool runToCompletion(const std::vector<std::string>& argv);
+// Runs a short helper program to its end; false if it failed or did not end
+// within the timeout.
+inline constexpr std::chrono::seconds kHelperTimeout{10};
+bool runToCompletion(const std::vector<std::string>& argv, std::chrono::milliseconds timeout = kHelperTimeout);
 
 // "exit code 0", "killed by signal 9", ...
 std::string describeWaitStatus(int status);

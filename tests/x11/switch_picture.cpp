@@ -16,14 +16,17 @@ constexpr int kGlyphRowsBottom = 100;
 constexpr int kGlyphHalfWidth = 5;
 constexpr int kBarMinRun = 30;
 constexpr int kDotMaxRun = 15;
-// The frame of a box changes with focus and hover; its inside only with the tick.
-constexpr int kBoxInset = 4;
+// The frame of a box changes with focus and hover, and Windows draws its
+// focus rectangle just inside that frame; the middle of the box changes only
+// with the tick.
+constexpr int kTickAreaInset = 5;
+constexpr int kTickAreaSize = 6;
 constexpr int kTickMinDarkPixels = 4;
 
 bool isTicked(const WindowImage& image, int left, int top) {
     int dark = 0;
-    for (int y = top + kBoxInset; y < top + kBoxSize - kBoxInset; ++y) {
-        for (int x = left + kBoxInset; x < left + kBoxSize - kBoxInset; ++x) {
+    for (int y = top + kTickAreaInset; y < top + kTickAreaInset + kTickAreaSize; ++y) {
+        for (int x = left + kTickAreaInset; x < left + kTickAreaInset + kTickAreaSize; ++x) {
             dark += image.isDark(x, y) ? 1 : 0;
         }
     }

@@ -11,6 +11,11 @@ constexpr std::chrono::seconds kCloseTimeout{5};
 // keyboard may follow the pointer.
 constexpr int kRestX = 6;
 constexpr int kRestY = 6;
+// A click as a person makes it: the pointer comes to rest, then the button
+// stays down a moment. Under Wine a press sent the instant the pointer
+// arrives, and let go 12 ms later (xdotool's own click), never reaches the
+// window. Well below the 400 ms after which a held step button repeats.
+constexpr char kClickPause[] = "0.05";  // seconds, before the press and before the release
 
 // xdotool ends with XCloseDisplay, which waits for the server to have
 // carried out every request: once it has returned, its input is in the
@@ -23,7 +28,8 @@ bool xdotool(std::vector<std::string> arguments) {
 
 }  // namespace
 
-VorlProgram::VorlProgram(XClient& x, const ProgramLaunch& launch) : x_(x), process_(launch.command, launch.setup) {
+VorlProgram::VorlProgram(XClient& x, const ProgramLaunch& launch)
+    : x_(x), process_(launch.command, launch.setup), responseTimeout_(launch.responseTimeout) {
     window_ = x_.waitForWindow("Vorl", launch.startTimeout);
     if (window_) {
         geometry_ = x_.geometry(*window_);
@@ -40,11 +46,13 @@ VorlProgram::~VorlProgram() {
 }
 
 bool VorlProgram::click(int x, int y) {
-    return xdotool({"mousemove", std::to_string(geometry_.x + x), std::to_string(geometry_.y + y), "click", "1"});
+    return xdotool({"mousemove", std::to_string(geometry_.x + x), std::to_string(geometry_.y + y), "sleep", kClickPause,
+                    "mousedown", "1", "sleep", kClickPause, "mouseup", "1"});
 }
 
 bool VorlProgram::press(int x, int y) {
-    return xdotool({"mousemove", std::to_string(geometry_.x + x), std::to_string(geometry_.y + y), "mousedown", "1"});
+    return xdotool({"mousemove", std::to_string(geometry_.x + x), std::to_string(geometry_.y + y), "sleep", kClickPause,
+                    "mousedown", "1"});
 }
 
 bool VorlProgram::move(int x, int y) {
@@ -68,12 +76,12 @@ std::optional<std::string> VorlProgram::fieldText() {
     if (!xdotool({"key", "ctrl+a", "ctrl+c"})) {
         return std::nullopt;
     }
-    return x_.readClipboard(kResponseTimeout);
+    return x_.readClipboard(responseTimeout_);
 }
 
 SwitchPicture VorlProgram::settledPicture(const SwitchPicture& expected) {
     restPointer();
-    const auto deadline = std::chrono::steady_clock::now() + kResponseTimeout;
+    const auto deadline = std::chrono::steady_clock::now() + responseTimeout_;
     SwitchPicture picture = readSwitchPicture(x_.grab(*window_));
     while (picture != expected && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(kRepaintPoll);

@@ -15,6 +15,8 @@ struct ProgramLaunch {
     std::vector<std::string> command;
     ChildSetup setup;
     std::chrono::seconds startTimeout{20};
+    // How long a change may take to show, in the window or on the clipboard.
+    std::chrono::seconds responseTimeout{5};
 };
 ProgramLaunch programLaunch();
 
@@ -23,14 +25,13 @@ ProgramLaunch programLaunch();
 // program shows is read back from the server, never from inside the program.
 class VorlProgram {
 public:
-    static constexpr std::chrono::seconds kResponseTimeout{5};
-
     explicit VorlProgram(XClient& x, const ProgramLaunch& launch = programLaunch());
     ~VorlProgram();  // closes the window, and kills the program if it hangs
 
     // Nothing when no window turned up in time.
     std::optional<Window> window() const { return window_; }
     ChildProcess& process() { return process_; }
+    std::chrono::seconds responseTimeout() const { return responseTimeout_; }
 
     // Positions are in the window's client pixels.
     bool click(int x, int y);
@@ -56,4 +57,5 @@ private:
     ChildProcess process_;
     std::optional<Window> window_;
     XRectangle geometry_{};
+    std::chrono::seconds responseTimeout_;
 };

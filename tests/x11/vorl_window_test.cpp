@@ -297,13 +297,13 @@ TEST_F(VorlWindowTest, TextDraggedOutOfTheFieldIsCopiedAndThePointerLetGo) {
         }
         ASSERT_TRUE(program_->move(otherX - 10, otherY));
         ASSERT_TRUE(program_->move(otherX, otherY));
-        ASSERT_TRUE(other.waitForDragOver(VorlProgram::kResponseTimeout)) << "no drag reached the other window";
+        ASSERT_TRUE(other.waitForDragOver(program_->responseTimeout())) << "no drag reached the other window";
         other.serveFor(kLinger);
         ASSERT_TRUE(program_->release());
-        EXPECT_EQ(other.waitForDrop(VorlProgram::kResponseTimeout), address);
+        EXPECT_EQ(other.waitForDrop(program_->responseTimeout()), address);
 
         ASSERT_TRUE(program_->click(otherX, otherY));
-        EXPECT_TRUE(other.waitForPress(VorlProgram::kResponseTimeout))
+        EXPECT_TRUE(other.waitForPress(program_->responseTimeout()))
             << "a click on the other window did not reach it: the program holds the pointer";
         EXPECT_EQ(program_->fieldText(), address);
     }

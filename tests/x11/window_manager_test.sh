@@ -3,8 +3,11 @@
 # just the client area, stands centred once the manager has framed it; the
 # manager offers neither resizing nor maximising, but does offer minimising
 # and closing; Alt+F4 closes the window and the program ends with code 0.
+# Arguments: the program, or a command that runs it (the Windows program
+# under Wine). vorl_frame_slack_y, when set, is how far the frame may stand
+# above or below the centre (1 pixel unless set).
 set -euo pipefail
-vorl=$1
+vorl=("$@")
 root=$(cd "$(dirname "$0")/../.." && pwd)
 screen_width=1280
 screen_height=1024
@@ -25,7 +28,7 @@ background_pids+=($!)
 manager_running() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS; }
 poll manager_running || fail "the window manager did not start"
 
-start_vorl "$vorl" || fail "no window appeared"
+start_vorl "${vorl[@]}" || fail "no window appeared"
 window=$vorl_window
 
 frame_centred() {
@@ -45,8 +48,9 @@ frame_centred() {
     local frame_x=$((x - left)) frame_y=$((y - top))
     local want_x=$(((screen_width - width - left - right) / 2)) want_y=$(((screen_height - height - top - bottom) / 2))
     echo "frame at $frame_x,$frame_y; centred is $want_x,$want_y"
+    local slack_y=${vorl_frame_slack_y:-1}
     [ $((frame_x - want_x)) -le 1 ] && [ $((want_x - frame_x)) -le 1 ] &&
-        [ $((frame_y - want_y)) -le 1 ] && [ $((want_y - frame_y)) -le 1 ]
+        [ $((frame_y - want_y)) -le "$slack_y" ] && [ $((want_y - frame_y)) -le "$slack_y" ]
 }
 poll frame_centred >"$private_work/centring" || fail "frame not centred: $(tail -n 1 "$private_work/centring")"
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "dark_mode.h"
 #include "frame_watch.h"
 #include "platform.h"
 
@@ -21,10 +22,13 @@ std::unique_ptr<FrameWatch> frameKnownAtOnce(QWidget* window, std::function<void
 
 }  // namespace
 
-void prepareSession() {}
+void prepareSession() {
+    requestDarkPalette();
+}
 
 void sessionStarted() {
     installFrameWatchMaker(&frameKnownAtOnce);
+    followDarkMode();
 }
 
 int endSession(int exitCode) {
