@@ -59,7 +59,8 @@ TEST_F(WineWindowTest, AltF4EndsTheProgramWithCodeZero) {
 }
 
 // Windows in dark mode, as Settings sets it for the user: the whole window
-// follows, boxes included, which Windows' own style in Qt 6.4 would draw white.
+// follows, boxes included. (That the style follows the palette is the
+// windows_dark_mode test's: under Wine no theme draws the controls.)
 TEST(WineDarkModeTest, DrawsTheWindowLightOnDarkWhenWindowsIsInDarkMode) {
     using namespace geometry;
     XClient* x = X11Session::client();
@@ -91,9 +92,10 @@ TEST(WineDarkModeTest, DrawsTheWindowLightOnDarkWhenWindowsIsInDarkMode) {
     EXPECT_GT(lightestInLabel(image), kLightInk) << "no light text in the address label";
     // Right of the field, the window's own background.
     EXPECT_TRUE(image.isDark(kClientWidth - 40, kFieldTop + kFieldHeight / 2));
-    // Inside the first box, clear at the start.
+    // Inside the first box, clear at the start: dark grey, or once Qt gives
+    // the boxes their own palette Windows' blue, never white.
     const int boxCentre = kBoxSize / 2;
-    EXPECT_TRUE(image.isDark(kGroup1Left + kBoxLeft[0] + boxCentre, kGroupTop + kBoxTop + boxCentre));
+    EXPECT_LE(image.lightness(kGroup1Left + kBoxLeft[0] + boxCentre, kGroupTop + kBoxTop + boxCentre), kLightInk);
 }
 
 }  // namespace
