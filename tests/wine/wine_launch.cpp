@@ -7,8 +7,7 @@
 
 namespace {
 
-// Wine starts a program in seconds, and a fresh prefix in tens.
-constexpr std::chrono::seconds kWineStartTimeout{120};
+constexpr std::chrono::seconds kWineStartTimeout{VORL_WINE_START_SECONDS};
 // Wine passes a copy on to the X clipboard on its own time, which on a busy
 // machine has taken over 5 seconds.
 constexpr std::chrono::seconds kWineResponseTimeout{15};

@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "child_process.h"
@@ -83,12 +82,8 @@ TEST(WineDarkModeTest, DrawsTheWindowLightOnDarkWhenWindowsIsInDarkMode) {
         return lightest;
     };
     constexpr int kLightInk = 155;
-    const auto deadline = std::chrono::steady_clock::now() + program.responseTimeout();
-    WindowImage image = x->grab(*program.window());
-    while (lightestInLabel(image) <= kLightInk && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        image = x->grab(*program.window());
-    }
+    const WindowImage image =
+        program.imageOnceShown([&](const WindowImage& shown) { return lightestInLabel(shown) > kLightInk; });
     EXPECT_GT(lightestInLabel(image), kLightInk) << "no light text in the address label";
     // Right of the field, the window's own background.
     EXPECT_TRUE(image.isDark(kClientWidth - 40, kFieldTop + kFieldHeight / 2));

@@ -81,13 +81,18 @@ std::optional<std::string> VorlProgram::fieldText() {
 
 SwitchPicture VorlProgram::settledPicture(const SwitchPicture& expected) {
     restPointer();
+    return readSwitchPicture(
+        imageOnceShown([&](const WindowImage& image) { return readSwitchPicture(image) == expected; }));
+}
+
+WindowImage VorlProgram::imageOnceShown(const std::function<bool(const WindowImage&)>& shown) {
     const auto deadline = std::chrono::steady_clock::now() + responseTimeout_;
-    SwitchPicture picture = readSwitchPicture(x_.grab(*window_));
-    while (picture != expected && std::chrono::steady_clock::now() < deadline) {
+    WindowImage image = x_.grab(*window_);
+    while (!shown(image) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(kRepaintPoll);
-        picture = readSwitchPicture(x_.grab(*window_));
+        image = x_.grab(*window_);
     }
-    return picture;
+    return image;
 }
 
 void VorlProgram::restPointer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ public:
     // The picture as soon as it equals the expected one, or as it last was
     // when it never does: the window repaints at its own pace.
     SwitchPicture settledPicture(const SwitchPicture& expected);
+    // The window's pixels as soon as they show what `shown` looks for, or as
+    // they last were when they never do.
+    WindowImage imageOnceShown(const std::function<bool(const WindowImage&)>& shown);
 
 private:
     void restPointer();
