@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "x11_connection_loss.h"
+#include "x11_start_hold.h"
 
 namespace vorl::ui {
 namespace {
@@ -97,11 +99,14 @@ std::string lostDisplayLine() {
     return "Vorl: lost the connection to display \"" + x11DisplayName() + "\"";
 }
 
+void writeError(const std::string& text) {
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
+}
+
 // Nothing else of the program may run once the display is gone or never came:
 // no destructors, no atexit handlers, no buffered output.
 [[noreturn]] void endWith(const std::string& line) {
-    const std::string text = line + "\n";
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
+    writeError(line + "\n");
     _exit(1);
 }
 
@@ -118,6 +123,22 @@ std::mutex heldMutex;
 bool starting = false;
 std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
+
+// Qt's own account of a failed start is noise to a user, but it is what a bug
+// report needs: QT_LOGGING_RULES="vorl.start=true" shows it above the line.
+Q_LOGGING_CATEGORY(startReport, "vorl.start", QtWarningMsg)
+
+void reportHeldMessages(const QString& fatalText) {
+    if (!startReport().isDebugEnabled()) {
+        return;
+    }
+    for (const HeldMessage& message : held) {
+        const bool named = !message.category.empty() && message.category != "default";
+        const std::string category = named ? message.category + ": " : "";
+        writeError(category + message.text.toStdString() + "\n");
+    }
+    writeError(fatalText.toStdString() + "\n");
+}
 
 void passOn(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (previousHandler != nullptr) {
@@ -137,8 +158,9 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         const std::lock_guard lock(heldMutex);
         if (starting) {
             // A fatal message while the platform starts is Qt giving up on every
-            // platform it tried; its own lines would only mislead.
+            // platform it tried; its own lines would only mislead a user.
             if (type == QtFatalMsg) {
+                reportHeldMessages(text);
                 endWith(startFailureLine());
             }
             held.push_back({type, context.category != nullptr ? context.category : "",
@@ -170,6 +192,9 @@ void watchPlatformStart() {
         starting = true;
     }
     previousHandler = qInstallMessageHandler(handleMessage);
+    if (isX11(platforms.front())) {
+        holdX11DisplayThroughStart();
+    }
 }
 
 void platformStarted() {
@@ -179,6 +204,7 @@ void platformStarted() {
         starting = false;
         messages.swap(held);
     }
+    releaseX11DisplayHold();
     for (const HeldMessage& message : messages) {
         const QMessageLogContext context(message.file.c_str(), message.line, message.function.c_str(),
                                          message.category.c_str());

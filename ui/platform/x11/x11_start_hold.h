@@ -1,0 +1,15 @@
+#pragma once
+
+namespace vorl::ui {
+
+// An X server resets when its last client leaves, and in doing so drops every
+// connection still in its opening handshake: a program started just as the
+// previous client ends can have its connection closed before the server has
+// answered, and Qt then reports that the display cannot be opened. A
+// connection of the program's own, opened before Qt's (tried again while a
+// reset is under way) and held until Qt's stands, keeps the server from
+// resetting under Qt.
+void holdX11DisplayThroughStart();
+void releaseX11DisplayHold();
+
+}  // namespace vorl::ui
