@@ -189,4 +189,9 @@ void platformStarted() {
     }
 }
 
+bool waylandIsTriedFirst() {
+    const std::vector<std::string> platforms = platformsToTry();
+    return !platforms.empty() && isWayland(platforms.front());
+}
+
 }  // namespace vorl::ui
