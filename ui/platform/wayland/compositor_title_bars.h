@@ -11,7 +11,7 @@ namespace vorl::ui {
 // before it looks whether the compositor draws title bars itself. The widgets
 // paint into shared memory and never use EGL, yet the start then maps Mesa
 // (with LLVM on a machine without a GPU): twice the time to the first frame
-// and some 45 MiB more resident.
+// and some 50 MiB more resident.
 //
 // Where the compositor offers to draw title bars itself (it offers
 // zxdg_decoration_manager_v1: KDE Plasma, sway and the other wlroots
