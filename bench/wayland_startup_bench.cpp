@@ -1,6 +1,8 @@
-// Start-up and memory of several programs as native Wayland clients of sway,
-// measured round-robin in one run (see startup_rounds.h). SWAYSOCK names
-// sway's IPC socket; the programs find the compositor as any client does.
+// Start-up and memory of several programs as native Wayland clients,
+// measured round-robin in one run (see startup_rounds.h): under weston where
+// VORL_BENCH_MAP_LOG names the log of bench/weston_map_log_module, else under
+// the sway whose IPC socket SWAYSOCK names. The programs find the compositor
+// as any client does.
 //
 // usage: wayland_startup_bench [--rounds N] [--smaps DIR] NAME=TITLE=PROGRAM[ ARG...]...
 #include <cstdio>
@@ -11,15 +13,19 @@
 
 int main(int argc, char** argv) {
     const StartupOptions options = parseStartupOptions(argc, argv);
-    const char* socket = std::getenv("SWAYSOCK");
-    if (socket == nullptr) {
-        std::fprintf(stderr, "SWAYSOCK names no sway\n");
+    std::unique_ptr<MapWatch> maps;
+    if (const char* westonLog = std::getenv("VORL_BENCH_MAP_LOG")) {
+        maps = watchWestonMaps(westonLog);
+    } else if (const char* swaySocket = std::getenv("SWAYSOCK")) {
+        maps = watchSwayMaps(swaySocket);
+    } else {
+        std::fprintf(stderr, "neither VORL_BENCH_MAP_LOG nor SWAYSOCK names a compositor\n");
         return 2;
     }
     runStartupRounds(
         options,
-        [socket](const ProbedProgram& program, const std::string& smapsCopy) {
-            return probeWaylandStartup(socket, program, smapsCopy);
+        [&maps](const ProbedProgram& program, const std::string& smapsCopy) {
+            return probeWaylandStartup(*maps, program, smapsCopy);
         },
         FirstFrame::IsMap);
     return 0;

@@ -8,7 +8,8 @@
 struct SceneToplevel {
     QString title;
     QString appId;
-    QRect opaque;  // on the output: the client area of a window without alpha
+    QRect surface;  // on the output: the whole surface, with any title bar the client draws
+    QRect opaque;   // on the output: the client area of a window without alpha
 };
 
 std::optional<SceneToplevel> findToplevel(const QString& sceneGraph, const QString& title);

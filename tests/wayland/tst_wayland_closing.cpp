@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "headless_sway.h"
+#include "qt_title_bar.h"
 #include "seat_input.h"
 #include "window_geometry.h"
 
@@ -12,10 +13,8 @@ namespace {
 const QString kAppId = QStringLiteral(VORL_APP_ID);
 const QSize kClientSize(geometry::kClientWidth, geometry::kClientHeight);
 
-// Qt's own title bar is 30 pixels high and puts its close button, 18 pixels
-// square, 8 pixels in from the right edge of the frame.
 QPoint qtCloseButton(const QRect& surface) {
-    return {surface.right() - 8 - 18 / 2, surface.top() + 30 / 2};
+    return {surface.right() - kQtCloseButtonInset - kQtCloseButtonSize / 2, surface.top() + kQtFrame.top() / 2};
 }
 
 }  // namespace
@@ -61,14 +60,21 @@ void WaylandClosingTest::endsWhenClosed() {
     if (titleBar == TitleBar::Qt) {
         QVERIFY(sway_->handNewWindowsTitleBarsToQt());
     }
+    QProcessEnvironment environment = sway_->clientEnvironment();
+    if (titleBar == TitleBar::Qt) {
+        // sway hands the title bar over only once the window shows, and the
+        // program, seeing sway draw title bars, has turned Qt's off by then:
+        // here the user asks for them.
+        environment.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("0"));
+    }
     QProcess vorl;
-    vorl.setProcessEnvironment(sway_->clientEnvironment());
+    vorl.setProcessEnvironment(environment);
     vorl.setProcessChannelMode(QProcess::MergedChannels);
     vorl.start(QStringLiteral(VORL_EXECUTABLE), {});
     QVERIFY(vorl.waitForStarted());
 
     const QString border = titleBar == TitleBar::Qt ? QStringLiteral("csd") : QStringLiteral("normal");
-    const QSize surfaceSize = titleBar == TitleBar::Qt ? kClientSize.grownBy(QMargins(3, 30, 3, 3)) : kClientSize;
+    const QSize surfaceSize = titleBar == TitleBar::Qt ? kClientSize.grownBy(kQtFrame) : kClientSize;
     std::optional<QRect> surface;
     QTRY_VERIFY_WITH_TIMEOUT((surface = sway_->surfaceArea(kAppId)) && surface->size() == surfaceSize &&
                                  sway_->window(kAppId)->value(QStringLiteral("border")).toString() == border,

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "headless_weston.h"
+#include "qt_title_bar.h"
 #include "scene_graph.h"
 #include "switch_screenshot.h"
 #include "window_geometry.h"
@@ -10,7 +11,6 @@
 namespace {
 
 const QSize kClientSize(geometry::kClientWidth, geometry::kClientHeight);
-const SwitchPicture kAllClear{{"--------", "--------"}, {"::::::::", "::::::::"}};
 
 // The last value a request of the client's WAYLAND_DEBUG log carried, e.g.
 // "658, 193" for set_min_size(658, 193).
@@ -63,6 +63,8 @@ void WaylandProgramTest::runsNativelyAndEndsWhenClosed() {
     QTRY_VERIFY_WITH_TIMEOUT(shownToplevel(weston, window), 20000);
     QCOMPARE(window.appId, QStringLiteral(VORL_APP_ID));
     QCOMPARE(window.opaque.size(), kClientSize);
+    // weston leaves the title bar to the client: Qt's frames the client area.
+    QCOMPARE(window.surface, window.opaque.marginsAdded(kQtFrame));
 
     // The first frames may still be on their way.
     QTRY_COMPARE_WITH_TIMEOUT(readSwitchPicture(weston.screenshot(), window.opaque), kAllClear, 10000);

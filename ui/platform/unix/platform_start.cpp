@@ -215,4 +215,9 @@ void platformStarted() {
     }
 }
 
+bool waylandIsTriedFirst() {
+    const std::vector<std::string> platforms = platformsToTry();
+    return !platforms.empty() && isWayland(platforms.front());
+}
+
 }  // namespace vorl::ui

@@ -12,4 +12,7 @@ namespace vorl::ui {
 void watchPlatformStart();
 void platformStarted();
 
+// Whether the first platform Qt will try is Wayland.
+bool waylandIsTriedFirst();
+
 }  // namespace vorl::ui

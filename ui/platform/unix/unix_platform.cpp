@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 
+#include "compositor_title_bars.h"
 #include "frame_extents_watch.h"
 #include "frame_watch.h"
 #include "platform.h"
@@ -13,6 +14,9 @@ namespace vorl::ui {
 
 void prepareSession() {
     declineToLaunchASessionBus();
+    if (waylandIsTriedFirst()) {
+        leaveTitleBarsToACompositorThatDrawsThem();
+    }
     watchPlatformStart();
 }
 

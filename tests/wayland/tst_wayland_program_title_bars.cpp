@@ -1,0 +1,145 @@
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include "headless_sway.h"
+#include "qt_title_bar.h"
+#include "switch_screenshot.h"
+#include "window_geometry.h"
+
+namespace {
+
+const QString kAppId = QStringLiteral(VORL_APP_ID);
+const QSize kClientSize(geometry::kClientWidth, geometry::kClientHeight);
+const QString kDisableQtTitleBars = QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION");
+
+// The graphics stack behind EGL: Qt's EGL buffer integration, Mesa's EGL and
+// its drivers, and what they bring. (libEGL.so.1 itself, the vendor-neutral
+// dispatcher, is linked by Qt's GUI library and mapped on X11 too; it loads
+// none of these until asked.)
+const QStringList kGraphicsStack{
+    QStringLiteral("wayland-egl"), QStringLiteral("EglClientHwIntegration"),
+    QStringLiteral("libEGL_mesa"), QStringLiteral("/dri/"),
+    QStringLiteral("libgallium"),  QStringLiteral("libglapi"),
+    QStringLiteral("libgbm"),      QStringLiteral("libLLVM"),
+};
+
+// The files of the graphics stack the process has mapped.
+QStringList graphicsStackMapped(qint64 pid) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return {QStringLiteral("(cannot read %1)").arg(maps.fileName())};
+    }
+    QStringList mapped;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype path = line.indexOf('/');
+        const QString file = path < 0 ? QString() : QString::fromLocal8Bit(line.mid(path));
+        if (!mapped.contains(file) && std::any_of(kGraphicsStack.begin(), kGraphicsStack.end(),
+                                                  [&](const QString& part) { return file.contains(part); })) {
+            mapped << file;
+        }
+    }
+    return mapped;
+}
+
+// Whether the client area is painted whole: no pixel shows the desktop, and
+// the switches read as the window opens.
+bool paintedWhole(const QImage& screenshot, const QRect& client) {
+    const QImage area = screenshot.copy(client);
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            if (area.pixelColor(x, y) == HeadlessSway::kDesktop) {
+                return false;
+            }
+        }
+    }
+    return readSwitchPicture(screenshot, client) == kAllClear;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TitleBar)
+
+// The program as a sway session starts it: where sway draws title bars, the
+// window shows without Qt loading a graphics stack, also where sway then
+// hands the title bar to the client (`border csd`), which the user gets
+// without one, whole; the user's own QT_WAYLAND_DISABLE_WINDOWDECORATION=0
+// brings Qt's title bar back there.
+class WaylandProgramTitleBarsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void showsTheWindowUnderEachTitleBar_data();
+    void showsTheWindowUnderEachTitleBar();
+
+private:
+    std::unique_ptr<HeadlessSway> sway_;
+};
+
+void WaylandProgramTitleBarsTest::initTestCase() {
+    sway_ = std::make_unique<HeadlessSway>();
+    QVERIFY2(sway_->isRunning(), qPrintable(sway_->log()));
+}
+
+void WaylandProgramTitleBarsTest::cleanupTestCase() {
+    QVERIFY2(sway_->stop(), "sway left processes behind");
+}
+
+void WaylandProgramTitleBarsTest::showsTheWindowUnderEachTitleBar_data() {
+    QTest::addColumn<TitleBar>("handedTo");  // by sway, as the window shows
+    QTest::addColumn<QString>("userSetting");
+    QTest::addColumn<QMargins>("qtFrame");
+    QTest::addColumn<bool>("withoutGraphicsStack");
+    // Those sway hands to Qt come last: sway hands new windows' title bars
+    // to Qt for good.
+    QTest::newRow("sway's title bar") << TitleBar::Compositor << QString() << QMargins() << true;
+    QTest::newRow("border csd") << TitleBar::Qt << QString() << QMargins() << true;
+    QTest::newRow("border csd, the user's setting 0") << TitleBar::Qt << QStringLiteral("0") << kQtFrame << false;
+}
+
+void WaylandProgramTitleBarsTest::showsTheWindowUnderEachTitleBar() {
+    QFETCH(TitleBar, handedTo);
+    QFETCH(QString, userSetting);
+    QFETCH(QMargins, qtFrame);
+    QFETCH(bool, withoutGraphicsStack);
+    if (handedTo == TitleBar::Qt) {
+        QVERIFY(sway_->handNewWindowsTitleBarsToQt());
+    }
+    QProcessEnvironment environment = sway_->clientEnvironment();
+    // As a Wayland session starts it: the session type alone picks the platform.
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.remove(kDisableQtTitleBars);
+    if (!userSetting.isNull()) {
+        environment.insert(kDisableQtTitleBars, userSetting);
+    }
+    QProcess vorl;
+    vorl.setProcessEnvironment(environment);
+    vorl.setProcessChannelMode(QProcess::MergedChannels);
+    vorl.start(QStringLiteral(VORL_EXECUTABLE), {});
+    QVERIFY(vorl.waitForStarted());
+
+    const QString border = handedTo == TitleBar::Qt ? QStringLiteral("csd") : QStringLiteral("normal");
+    std::optional<QRect> surface;
+    QTRY_VERIFY_WITH_TIMEOUT((surface = sway_->surfaceArea(kAppId)) &&
+                                 surface->size() == kClientSize.grownBy(qtFrame) &&
+                                 sway_->window(kAppId)->value(QStringLiteral("border")).toString() == border,
+                             20000);
+    // The first frames may still be on their way, and after a handover the next.
+    const QRect client = surface->marginsRemoved(qtFrame);
+    QTRY_VERIFY_WITH_TIMEOUT(paintedWhole(sway_->screenshot(), client), 10000);
+
+    if (withoutGraphicsStack) {
+        const QStringList mapped = graphicsStackMapped(vorl.processId());
+        QVERIFY2(mapped.isEmpty(), qPrintable(mapped.join(QStringLiteral(", "))));
+    }
+
+    QVERIFY(sway_->command(QStringLiteral("[app_id=\"%1\"] kill").arg(kAppId)));
+    QVERIFY2(vorl.waitForFinished(10000), "still running after its window was closed");
+    QCOMPARE(vorl.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(WaylandProgramTitleBarsTest)
+#include "tst_wayland_program_title_bars.moc"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <wayland-client-core.h>
+
+namespace vorl::ui {
+
+// The entries of libwayland-client that the program calls before Qt starts.
+// The library is loaded at the first call, and only then: the program does
+// not link it, so that an X11 start does not load it and libffi for nothing.
+// On Wayland, Qt's platform loads the same library anyway.
+struct WaylandClientLibrary {
+    decltype(&wl_display_connect_to_fd) connectToFd;
+    decltype(&wl_display_disconnect) disconnect;
+    decltype(&wl_display_get_fd) fd;
+    decltype(&wl_display_flush) flush;
+    decltype(&wl_display_prepare_read) prepareRead;
+    decltype(&wl_display_cancel_read) cancelRead;
+    decltype(&wl_display_read_events) readEvents;
+    decltype(&wl_display_dispatch_pending) dispatchPending;
+    decltype(&wl_proxy_marshal_flags) marshalFlags;
+    decltype(&wl_proxy_get_version) version;
+    decltype(&wl_proxy_add_listener) addListener;
+    decltype(&wl_proxy_destroy) destroy;
+    const wl_interface* registryInterface;
+    const wl_interface* callbackInterface;
+};
+
+// Nothing where the library or one of its entries is missing.
+const WaylandClientLibrary* waylandClientLibrary();
+
+}  // namespace vorl::ui
