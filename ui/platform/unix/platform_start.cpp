@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "x11_connection_loss.h"
-#include "x11_start_hold.h"
 
 namespace vorl::ui {
 namespace {
@@ -192,9 +191,6 @@ void watchPlatformStart() {
         starting = true;
     }
     previousHandler = qInstallMessageHandler(handleMessage);
-    if (isX11(platforms.front())) {
-        holdX11DisplayThroughStart();
-    }
 }
 
 void platformStarted() {
@@ -204,7 +200,6 @@ void platformStarted() {
         starting = false;
         messages.swap(held);
     }
-    releaseX11DisplayHold();
     for (const HeldMessage& message : messages) {
         const QMessageLogContext context(message.file.c_str(), message.line, message.function.c_str(),
                                          message.category.c_str());
@@ -218,6 +213,11 @@ void platformStarted() {
 bool waylandIsTriedFirst() {
     const std::vector<std::string> platforms = platformsToTry();
     return !platforms.empty() && isWayland(platforms.front());
+}
+
+bool x11IsTriedFirst() {
+    const std::vector<std::string> platforms = platformsToTry();
+    return !platforms.empty() && isX11(platforms.front());
 }
 
 }  // namespace vorl::ui

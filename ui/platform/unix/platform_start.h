@@ -8,11 +8,13 @@ namespace vorl::ui {
 //
 // Call watchPlatformStart() before the application object is made, and
 // platformStarted() once it is: Qt's messages in between are held back, and
-// only passed on when the start succeeds.
+// only passed on when the start succeeds. When it fails, they are shown above
+// the one line under the logging rule "vorl.start=true", for bug reports.
 void watchPlatformStart();
 void platformStarted();
 
-// Whether the first platform Qt will try is Wayland.
+// Whether the first platform Qt will try is Wayland, or X11.
 bool waylandIsTriedFirst();
+bool x11IsTriedFirst();
 
 }  // namespace vorl::ui

@@ -9,6 +9,7 @@
 #include "title_bar_handover.h"
 #include "wayland_bell.h"
 #include "wayland_teardown.h"
+#include "x11_start_hold.h"
 
 namespace vorl::ui {
 
@@ -18,9 +19,13 @@ void prepareSession() {
         leaveTitleBarsToACompositorThatDrawsThem();
     }
     watchPlatformStart();
+    if (x11IsTriedFirst()) {
+        holdX11DisplayThroughStart();
+    }
 }
 
 void sessionStarted() {
+    releaseX11DisplayHold();
     platformStarted();
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb")) {
