@@ -66,11 +66,12 @@ void DarkModeTest::styleFollowsThePaletteFromTheStartAndOnEverySwitch() {
 }
 
 // In the focused window (the theme's boxes took Windows' accent then), a
-// clear box stays the window's dark and a ticked one shows its tick.
+// clear box stays the window's dark and a ticked one shows its tick, in the
+// open window through a switch too.
 void DarkModeTest::boxesReadTickedOrClearFromTheStartAndAfterASwitch() {
-    const auto expectReadableBoxes = [] {
-        FormFixture f;
-        f.typeIntoField(QStringLiteral("1"));
+    FormFixture f;
+    f.typeIntoField(QStringLiteral("1"));
+    const auto expectReadableBoxes = [&f] {
         QVERIFY2(boxInk(f.box(2)) < 0.05, "a clear box stands out from the window");
         QVERIFY2(boxInk(f.box(1)) > 0.15, "a ticked box shows no tick");
     };
