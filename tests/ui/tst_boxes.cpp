@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "box_ink.h"
 #include "form_fixture.h"
 #include "printed_lists.h"
 #include "ui_test_main.h"
@@ -14,6 +15,8 @@ private slots:
     void onlyTheLeftButtonTakesTheFocus();
     void tabRunsFieldThenBoxesAndBack();
     void arrowKeysCycleWithinTheGroup();
+    void boxesReadTickedOrClearInEachPalette_data();
+    void boxesReadTickedOrClearInEachPalette();
 };
 
 void BoxesTest::clickAndSpaceWriteTheSum() {
@@ -125,6 +128,27 @@ void BoxesTest::arrowKeysCycleWithinTheGroup() {
     }
     QVERIFY(f.tickedBoxes().empty());
     QCOMPARE(f.fieldText(), QStringLiteral("0"));
+}
+
+void BoxesTest::boxesReadTickedOrClearInEachPalette_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::palette();
+    QTest::newRow("dark") << darkPalette();
+}
+
+// In the focused window, a clear box is drawn close to the window's
+// background and a ticked one shows its tick, so that each reads at a glance.
+void BoxesTest::boxesReadTickedOrClearInEachPalette() {
+    QFETCH(QPalette, palette);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    FormFixture f;
+    f.typeIntoField(QStringLiteral("1"));
+    const double clear = boxInk(f.box(2));
+    const double ticked = boxInk(f.box(1));
+    QApplication::setPalette(before);
+    QVERIFY2(clear < 0.05, qPrintable(QStringLiteral("a clear box stands out: %1").arg(clear)));
+    QVERIFY2(ticked > 0.15, qPrintable(QStringLiteral("a ticked box shows too little tick: %1").arg(ticked)));
 }
 
 VORL_UI_TEST_MAIN(BoxesTest)

@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QSignalSpy>
@@ -28,6 +29,8 @@ private slots:
     void undoThatIsRewrittenIsQuiet();
     void nestedRewritesThroughTheRealField_data();
     void nestedRewritesThroughTheRealField();
+    void copyAndCutGivePlainTextOnly_data();
+    void copyAndCutGivePlainTextOnly();
 };
 
 namespace {
@@ -460,6 +463,34 @@ void FieldTest::nestedRewritesThroughTheRealField() {
     QCOMPARE(f.fieldText(), after);
     QCOMPARE(f.display(1), bank1);
     QCOMPARE(f.display(2), bank2);
+}
+
+// Copied into a spreadsheet or a mail, the address is a number, not a
+// formatted fragment; a line break in it stays one.
+void FieldTest::copyAndCutGivePlainTextOnly_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("chord");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("copy") << Qt::Key_C << QStringLiteral("\x03") << QStringLiteral("300");
+    QTest::newRow("cut") << Qt::Key_X << QStringLiteral("\x18") << QStringLiteral("300");
+    QTest::newRow("copy across a line break") << Qt::Key_C << QStringLiteral("\x03") << QStringLiteral("3\n00");
+}
+
+void FieldTest::copyAndCutGivePlainTextOnly() {
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, chord);
+    QFETCH(QString, text);
+    FormFixture f;
+    f.field()->setFocus(Qt::TabFocusReason);
+    f.field()->selectAll();
+    f.field()->insertPlainText(text);
+    f.field()->selectAll();
+    QApplication::clipboard()->clear();
+    QTest::sendKeyEvent(QTest::Click, f.field(), key, chord, Qt::ControlModifier);
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied != nullptr);
+    QCOMPARE(copied->formats(), QStringList{QStringLiteral("text/plain")});
+    QCOMPARE(copied->text(), text);
 }
 
 VORL_UI_TEST_MAIN(FieldTest)

@@ -8,6 +8,7 @@
 #include "form_fixture.h"
 #include "ui_test_main.h"
 #include "window_geometry.h"
+#include "work_area.h"
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -21,6 +22,7 @@ private slots:
     void iconFollowsItsTable();
     void shiftF10DoesWhatTheMenuKeyDoes_data();
     void shiftF10DoesWhatTheMenuKeyDoes();
+    void opensCentredOrWithItsTitleBarOnTheWorkArea();
 };
 
 void WindowTest::windowIsFixedWithoutMaximise() {
@@ -200,6 +202,15 @@ void WindowTest::shiftF10DoesWhatTheMenuKeyDoes() {
     QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
     QCOMPARE(closeMenu(), opensMenu);
     QVERIFY(untouched());
+}
+
+// No frame is reported here, so the client area is what is placed; run also
+// on a work area smaller than the window (screens/small_work_area.json).
+void WindowTest::opensCentredOrWithItsTitleBarOnTheWorkArea() {
+    FormFixture f;
+    const QRect placed = f.form->windowHandle()->geometry();
+    const QString fault = workAreaFault(placed, f.form->screen()->availableGeometry());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 VORL_UI_TEST_MAIN(WindowTest)

@@ -4,8 +4,8 @@
 # a fresh prefix, without administrator rights, puts the program, a Start menu
 # entry and an entry in the list of installed apps in place; the installed
 # program starts and Alt+F4 ends it with code 0; the entry's quiet uninstall
-# command then takes everything away again: after the next start of the
-# system no file, shortcut or registry entry of the program is left.
+# command then takes everything away again: every file, folder and registry
+# key of the prefix is as it was before, the temporary folder's too.
 set -euo pipefail
 run_under_wine=$1
 setup=$2
@@ -35,19 +35,26 @@ end_wine() {
 }
 trap end_wine EXIT
 
-# Files and folders of the prefix, but the user's programs folder (a folder of
-# the system) and the folders in the temporary folder, where the uninstaller
-# leaves the folder of its copy.
-files() {
-    (cd "$prefix/drive_c" && find . ! \( -type d -path '*/Temp/*' \) | grep -v '/AppData/Local/Programs$' | sort)
+# Every file and folder of the prefix, and every key and value of its
+# registry hives, but the times Wine stamps on keys as it writes them, and
+# the display adapters and monitors, which Wine records anew, with the time,
+# whenever it starts on the X screen.
+prefix_state() {
+    (cd "$prefix/drive_c" && find . | sort)
+    sed -e '/^#time=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' "$prefix"/*.reg |
+        awk '/^\[/ { skipped = /^\[System\\\\CurrentControlSet\\\\Control\\\\Class\\\\\{4D36E96[8E]-/ }
+            !skipped'
 }
 registry_value() {
     wine reg query "$uninstall_key" /v "$1" 2>/dev/null | sed -n "s/^ *$1 *REG_[A-Z]* *//p" | tr -d '\r'
 }
 
 wine wineboot --init >/dev/null 2>&1
+# Every Windows user has a temporary folder and console settings; Wine makes
+# them for the first program that asks, here a console window.
+wine start /wait /min cmd /D /C if not exist %TEMP% mkdir %TEMP% >/dev/null 2>&1
 settle
-files >"$private_work/files-before"
+prefix_state >"$private_work/before"
 
 wine "$setup" /S || fail "the installer failed"
 settle
@@ -87,14 +94,12 @@ uninstaller=${uninstaller%%\"*}
 read -r -a uninstall_arguments <<<"${quiet_uninstall##*\"}"
 wine "$uninstaller" "${uninstall_arguments[@]}" || fail "the uninstaller failed"
 settle
-# The uninstaller cannot delete its own copy while it runs: Windows does at
-# the next start.
+# NSIS also asks Windows to delete the uninstaller's copy at the next start,
+# which the uninstaller has done already; the request stays in the registry
+# until then.
 wine wineboot --restart >/dev/null 2>&1
 settle
 
-files >"$private_work/files-after"
-diff "$private_work/files-before" "$private_work/files-after" >&2 || fail "files left behind (above)"
-if grep -il vorl "$prefix"/*.reg; then
-    fail "registry entries left behind"
-fi
+prefix_state >"$private_work/after"
+diff "$private_work/before" "$private_work/after" >&2 || fail "the prefix differs after the uninstall (above)"
 echo "installed, listed, started, ended with code 0 and uninstalled without a trace"

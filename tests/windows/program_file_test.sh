@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# program_file_test.sh OBJDUMP VORL_EXE
+# program_file_test.sh OBJDUMP WINDRES VORL_EXE COPYRIGHT
 # Vorl.exe as a Windows user receives it: a 64-bit program with a window of
 # its own (no console), loaded at a random address with high entropy and with
 # its data not executable, stripped, and importing no DLL but Windows' own,
-# so that the one file is the whole program.
+# so that the one file is the whole program; named Vorl where Windows names
+# it, with its copyright signed.
 set -euo pipefail
 objdump=$1
-program=$2
+windres=$2
+program=$3
+copyright=$4
 # The DLLs that Wine provides as Windows' own.
 system_dlls=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
 
@@ -35,4 +38,16 @@ for dll in "${imports[@]}"; do
     *) [ -f "$system_dlls/${dll,,}" ] || fail "imports $dll, which is not Windows' own" ;;
     esac
 done
-echo "64-bit GUI program, relocatable, data not executable, stripped; imports only: ${imports[*]}"
+# The version information as the program file holds it, in UTF-16; windres
+# writes a character outside ASCII as an octal escape (the copyright sign, 251).
+version=$("$windres" -J coff -i "$program" -O rc)
+version_value() {
+    sed -n "s/^ *VALUE \"$1\", L\{0,1\}\"\(.*\)\"\$/\1/p" <<<"$version"
+}
+for name in FileDescription ProductName; do
+    [ "$(version_value $name)" = Vorl ] || fail "$name is '$(version_value $name)', not Vorl"
+done
+[ "$(version_value LegalCopyright)" = "Copyright \\251 $copyright" ] ||
+    fail "LegalCopyright is '$(version_value LegalCopyright)'"
+
+echo "64-bit GUI program, relocatable, data not executable, stripped; imports only: ${imports[*]}; named Vorl"

@@ -57,9 +57,19 @@ TEST_F(WineWindowTest, AltF4EndsTheProgramWithCodeZero) {
     EXPECT_EQ(describeWaitStatus(*status), "exit code 0");
 }
 
+// The lightest pixel in [left, right) x [top, bottom) of the client area.
+int lightestIn(const WindowImage& image, int left, int top, int right, int bottom) {
+    int lightest = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            lightest = std::max(lightest, image.lightness(x, y));
+        }
+    }
+    return lightest;
+}
+
 // Windows in dark mode, as Settings sets it for the user: the whole window
-// follows, boxes included. (That the style follows the palette is the
-// windows_dark_mode test's: under Wine no theme draws the controls.)
+// follows, boxes included, and a box reads ticked or clear at a glance.
 TEST(WineDarkModeTest, DrawsTheWindowLightOnDarkWhenWindowsIsInDarkMode) {
     using namespace geometry;
     XClient* x = X11Session::client();
@@ -73,13 +83,7 @@ TEST(WineDarkModeTest, DrawsTheWindowLightOnDarkWhenWindowsIsInDarkMode) {
 
     // "Address:" in a light ink; the window shows before its first paint.
     const auto lightestInLabel = [](const WindowImage& image) {
-        int lightest = 0;
-        for (int y = kAddressLabelTop; y < kAddressLabelTop + 12; ++y) {
-            for (int x = kAddressLabelLeft; x < kFieldLeft; ++x) {
-                lightest = std::max(lightest, image.lightness(x, y));
-            }
-        }
-        return lightest;
+        return lightestIn(image, kAddressLabelLeft, kAddressLabelTop, kFieldLeft, kAddressLabelTop + 12);
     };
     constexpr int kLightInk = 155;
     const WindowImage image =
@@ -87,10 +91,22 @@ TEST(WineDarkModeTest, DrawsTheWindowLightOnDarkWhenWindowsIsInDarkMode) {
     EXPECT_GT(lightestInLabel(image), kLightInk) << "no light text in the address label";
     // Right of the field, the window's own background.
     EXPECT_TRUE(image.isDark(kClientWidth - 40, kFieldTop + kFieldHeight / 2));
-    // Inside the first box, clear at the start: dark grey, or once Qt gives
-    // the boxes their own palette Windows' blue, never white.
-    const int boxCentre = kBoxSize / 2;
-    EXPECT_LE(image.lightness(kGroup1Left + kBoxLeft[0] + boxCentre, kGroupTop + kBoxTop + boxCentre), kLightInk);
+
+    // Focused, with Cb1 ticked: the clear box next to it stays close to the
+    // window's dark background, and the ticked one shows its light tick.
+    const auto lightestInBox = [](const WindowImage& shown, std::size_t box) {
+        const int left = kGroup1Left + kBoxLeft[box];
+        const int top = kGroupTop + kBoxTop;
+        return lightestIn(shown, left + 3, top + 3, left + kBoxSize - 3, top + kBoxSize - 3);
+    };
+    ASSERT_TRUE(program.click(kFieldLeft + 10, kFieldTop + kFieldHeight / 2));
+    ASSERT_TRUE(program.keys("ctrl+a"));
+    ASSERT_TRUE(program.type("1"));
+    const WindowImage focused =
+        program.imageOnceShown([&](const WindowImage& shown) { return lightestInBox(shown, 0) > kLightInk; });
+    EXPECT_GT(lightestInBox(focused, 0), kLightInk) << "no tick in the ticked box";
+    constexpr int kNearBackground = 80;
+    EXPECT_LT(lightestInBox(focused, 1), kNearBackground) << "the clear box stands out from the window";
 }
 
 }  // namespace

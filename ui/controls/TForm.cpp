@@ -33,36 +33,40 @@ void TForm::setClientSize(int width, int height) {
 }
 
 // Where the client area stands when the frame round it, of the given
-// thickness, stands in the middle of the screen's available area.
-QPoint TForm::centredClientPosition(const QMargins& frame) const {
+// thickness, stands in the middle of the screen's available area. A window
+// larger than that area keeps its title bar and close button on it, as
+// Windows keeps them: the frame's top and right edges on the area's.
+QPoint TForm::placedClientPosition(const QMargins& frame) const {
     const QRect available = (screen() != nullptr ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
     const QSize outer = size().grownBy(frame);
-    const QPoint frameTopLeft(available.x() + (available.width() - outer.width()) / 2,
-                              available.y() + (available.height() - outer.height()) / 2);
-    return frameTopLeft + QPoint(frame.left(), frame.top());
+    const int left = outer.width() <= available.width() ? available.x() + (available.width() - outer.width()) / 2
+                                                        : available.x() + available.width() - outer.width();
+    const int top = outer.height() <= available.height() ? available.y() + (available.height() - outer.height()) / 2
+                                                         : available.y();
+    return QPoint(left + frame.left(), top + frame.top());
 }
 
 // Runs each time the manager reports its frame, until it reports a finished
 // one. Qt's own guess at the frame, from where the window sits in the
 // manager's windows, is not used: it reads wrong while the manager is still
 // moving the window into its frame.
-void TForm::centreOnceFramed() {
+void TForm::placeOnceFramed() {
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     if (frameWatch_ == nullptr || !isFinished(frame)) {
         return;
     }
-    windowHandle()->setPosition(centredClientPosition(frame));
+    windowHandle()->setPosition(placedClientPosition(frame));
     frameWatch_.reset();
 }
 
 void TForm::showEvent(QShowEvent* event) {
     if (!placed_ && !event->spontaneous()) {
         placed_ = true;
-        // Unframed as yet: centre the client area now, and the frame once a
+        // Unframed as yet: place the client area now, and the frame once a
         // window manager reports one. Without a manager, or with one that
-        // never reports its frame, the client area stays centred.
-        windowHandle()->setPosition(centredClientPosition(QMargins()));
-        frameWatch_ = vorl::ui::watchFrame(this, [this] { centreOnceFramed(); });
+        // never reports its frame, the client area stays where it was put.
+        windowHandle()->setPosition(placedClientPosition(QMargins()));
+        frameWatch_ = vorl::ui::watchFrame(this, [this] { placeOnceFramed(); });
     }
     QWidget::showEvent(event);
 }

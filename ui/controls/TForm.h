@@ -6,7 +6,8 @@
 #include "frame_watch.h"
 
 // A top-level window of fixed size with a system menu, minimise and close, and
-// no maximise; it opens centred on its screen.
+// no maximise; it opens centred on its screen, or, larger than the screen's
+// work area, with its title bar and close button on it.
 class TForm : public QWidget {
 public:
     explicit TForm(QWidget* parent = nullptr);
@@ -19,8 +20,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPoint centredClientPosition(const QMargins& frame) const;
-    void centreOnceFramed();
+    QPoint placedClientPosition(const QMargins& frame) const;
+    void placeOnceFramed();
 
     bool placed_ = false;
     std::unique_ptr<vorl::ui::FrameWatch> frameWatch_;

@@ -204,6 +204,18 @@ void TSpinEdit::insertFromMimeData(const QMimeData* source) {
     }
 }
 
+// Copy, cut and drags all take the selection from here. Qt's own offers it
+// as HTML and as a word-processor fragment besides, so that a spreadsheet or
+// a mail program would paste a formatted fragment rather than the number: the
+// field holds plain text, and plain text is all it gives.
+QMimeData* TSpinEdit::createMimeDataFromSelection() const {
+    QString selected = textCursor().selectedText();
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    auto* data = new QMimeData;
+    data->setText(selected);
+    return data;
+}
+
 void TSpinEdit::breakLine() {
     if (fittingLength(QStringLiteral("\n")) == 1) {
         insertPlainText(QStringLiteral("\n"));

@@ -18,6 +18,11 @@ namespace {
 // palette; in light mode with Windows' own style.
 constexpr char kDarkPaletteOption[] = "windows:darkmode=2";
 constexpr char kPaletteFollowingStyle[] = "Fusion";
+// Along with the dark palette Qt gives check boxes a palette of their own,
+// whose base is Windows' accent blue. Fusion fills every box with the base,
+// ticked or not, so each box would show as a blue square; Windows' own style
+// reserves the accent for ticked boxes. The boxes take the window's palette.
+constexpr char kCheckBoxClass[] = "QCheckBox";
 
 bool paletteIsDark() {
     const QPalette palette = QGuiApplication::palette();
@@ -29,12 +34,14 @@ public:
     explicit DarkModeFollower(QString lightStyle) : QObject(qApp), lightStyle_(std::move(lightStyle)) {
         qApp->installEventFilter(this);
         pickStyle();
+        giveBoxesTheWindowPalette();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
             pickStyle();
+            giveBoxesTheWindowPalette();
         }
         return false;
     }
@@ -45,6 +52,17 @@ private:
         // Setting a style sets the palette again: only a change of style is made.
         if (QApplication::style()->name().compare(wanted, Qt::CaseInsensitive) != 0) {
             QApplication::setStyle(wanted);
+        }
+    }
+
+    // Qt hands out the theme's class palettes after each change of the
+    // application's palette, telling of each one as a palette change: the
+    // box palette is replaced as it arrives. Replacing it tells of a change
+    // too, by which time the two palettes are equal.
+    static void giveBoxesTheWindowPalette() {
+        const QPalette window = QApplication::palette();
+        if (paletteIsDark() && QApplication::palette(kCheckBoxClass) != window) {
+            QApplication::setPalette(window, kCheckBoxClass);
         }
     }
 
