@@ -29,6 +29,7 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    pid_t pid() const { return pid_; }
     bool isRunning();
     // The wait status, or nothing if the program still runs at the timeout.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);

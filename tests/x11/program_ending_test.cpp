@@ -1,6 +1,5 @@
 // GoogleTest first: Xlib defines None and Bool as macros, which break its headers.
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include <thread>
 
 #include "child_process.h"
+#include "error_output.h"
 #include "virtual_screen.h"
 #include "vorl_program.h"
 #include "x11_session.h"
@@ -21,28 +21,6 @@
 namespace {
 
 constexpr std::chrono::seconds kEndTimeout{10};
-
-// What the program writes to stderr, kept in memory.
-class ErrorOutput {
-public:
-    ErrorOutput() : fd_(memfd_create("vorl-stderr", MFD_CLOEXEC)) {}
-    ~ErrorOutput() { close(fd_); }
-    int fd() const { return fd_; }
-    std::string text() const {
-        std::string text;
-        char buffer[4096];
-        ssize_t count = 0;
-        off_t at = 0;
-        while ((count = pread(fd_, buffer, sizeof buffer, at)) > 0) {
-            text.append(buffer, static_cast<std::size_t>(count));
-            at += count;
-        }
-        return text;
-    }
-
-private:
-    int fd_;
-};
 
 // A display number that no server holds: neither its lock file nor its socket exists.
 std::string displayWithoutServer() {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <stdexcept>
 
 namespace {
@@ -36,18 +37,18 @@ std::string readDisplayNumber(int fd) {
 
 }  // namespace
 
-VirtualScreen::VirtualScreen() {
+VirtualScreen::VirtualScreen(WhenEmpty whenEmpty) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");
     }
     const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
-    // -noreset: the server must keep its state while no client is connected
-    // between two runs of the program.
-    server_ =
-        std::make_unique<ChildProcess>(std::vector<std::string>{XVFB_PROGRAM, "-displayfd", std::to_string(pipeFds[1]),
-                                                                "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
-                                       pipeFds[1]);
+    std::vector<std::string> command{XVFB_PROGRAM, "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", screen,
+                                     "-nolisten",  "tcp"};
+    if (whenEmpty == WhenEmpty::keepState) {
+        command.emplace_back("-noreset");
+    }
+    server_ = std::make_unique<ChildProcess>(command, pipeFds[1]);
     close(pipeFds[1]);
     try {
         const std::string number = readDisplayNumber(pipeFds[0]);
@@ -58,4 +59,12 @@ VirtualScreen::VirtualScreen() {
         throw;
     }
     close(pipeFds[0]);
+}
+
+void VirtualScreen::stop() {
+    server_->sendSignal(SIGSTOP);
+}
+
+void VirtualScreen::resume() {
+    server_->sendSignal(SIGCONT);
 }

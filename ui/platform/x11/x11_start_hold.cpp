@@ -13,10 +13,9 @@ xcb_connection_t* held = nullptr;
 // A reset is over in a few milliseconds on an idle server and in tens on a
 // busy one. A display with no server behind it fails each try at once, so its
 // report is delayed by no more than these pauses together.
-constexpr std::chrono::milliseconds kPausesBetweenTries[] = {std::chrono::milliseconds(5),
-                                                             std::chrono::milliseconds(20),
-                                                             std::chrono::milliseconds(50),
-                                                             std::chrono::milliseconds(100)};
+constexpr std::chrono::milliseconds kPausesBetweenTries[] = {
+    std::chrono::milliseconds(5), std::chrono::milliseconds(20), std::chrono::milliseconds(50),
+    std::chrono::milliseconds(100)};
 
 xcb_connection_t* connectOnce() {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
