@@ -4,6 +4,9 @@ namespace vorl::oracle {
 
 const int kLimit = 65500;
 
+const std::string_view kSetGlyph = "| ";
+const std::string_view kClearGlyph = ": ";
+
 int bitOfBox(int box) {
     return box <= 8 ? box - 1 : 24 - box;
 }
@@ -15,9 +18,15 @@ int weightOfBox(int box) {
 std::string bankPicture(int bank, std::uint16_t pattern) {
     std::string text;
     for (int position = 1; position <= 8; ++position) {
-        text += pattern & weightOfBox(bank == 1 ? position : 8 + position) ? "| " : ": ";
+        text += pattern & weightOfBox(bank == 1 ? position : 8 + position) ? kSetGlyph : kClearGlyph;
     }
     return text;
+}
+
+std::string designPicture() {
+    std::string picture = bankPicture(1, 0);
+    picture.pop_back();
+    return picture;
 }
 
 std::vector<int> boxesOf(std::uint16_t pattern) {
