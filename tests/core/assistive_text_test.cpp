@@ -25,23 +25,9 @@ TEST(AssistiveText, CaptionsNameWithoutTheirColon) {
 }
 
 TEST(AssistiveText, PicturesReadAsTheSetPositions) {
-    struct Case {
-        const char* shows;
-        int bank;
-        std::uint16_t pattern;
-    };
-    const Case cases[] = {
-        {"two places in bank 1", 1, 0b101},
-        {"bank 2's leftmost", 2, 0x8000},
-        {"bank 2's rightmost", 2, 0x0100},
-        {"none", 1, 0},
-        {"all", 1, 0xFF},
-        {"the limit in bank 1", 1, static_cast<std::uint16_t>(oracle::kLimit)},
-        {"the limit in bank 2", 2, static_cast<std::uint16_t>(oracle::kLimit)},
-    };
-    for (const Case& c : cases) {
-        const std::string bank = oracle::bankName(c.bank);
-        EXPECT_EQ(pictureWords(bank, displayText(c.bank, c.pattern)), oracle::pictureWords(c.bank, c.pattern))
+    for (const oracle::BankCase& c : oracle::bankCases()) {
+        EXPECT_EQ(pictureWords(oracle::bankName(c.bank), displayText(c.bank, c.pattern)),
+                  oracle::pictureWords(c.bank, c.pattern))
             << c.shows;
     }
     // Before any handling the picture is the design's caption, or nothing yet.

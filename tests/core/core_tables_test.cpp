@@ -25,21 +25,7 @@ TEST(BitTable, EveryBitHasOneBoxAndOnePlace) {
 }
 
 TEST(Glyphs, BanksReadLeftToRightWithBank2Reversed) {
-    struct Case {
-        const char* shows;
-        int bank;
-        std::uint16_t pattern;
-    };
-    const Case cases[] = {
-        {"no bit set", 1, 0},
-        {"bit 0 leftmost in bank 1", 1, 0x0001},
-        {"bit 7 rightmost in bank 1", 1, 0x0080},
-        {"bit 15 leftmost in bank 2", 2, 0x8000},
-        {"bit 8 rightmost in bank 2", 2, 0x0100},
-        {"the limit in bank 1", 1, static_cast<std::uint16_t>(oracle::kLimit)},
-        {"the limit in bank 2", 2, static_cast<std::uint16_t>(oracle::kLimit)},
-    };
-    for (const Case& c : cases) {
+    for (const oracle::BankCase& c : oracle::bankCases()) {
         EXPECT_EQ(displayText(c.bank, c.pattern), oracle::bankPicture(c.bank, c.pattern)) << c.shows;
     }
     EXPECT_EQ(kDesignDisplayCaption, oracle::designPicture());

@@ -39,6 +39,21 @@ std::vector<int> boxesOf(std::uint16_t pattern) {
     return boxes;
 }
 
+std::vector<BankCase> bankCases() {
+    const auto limit = static_cast<std::uint16_t>(kLimit);
+    return {
+        {"no bit set", 1, 0},
+        {"bit 0, bank 1's leftmost", 1, 0x0001},
+        {"bit 7, bank 1's rightmost", 1, 0x0080},
+        {"bit 15, bank 2's leftmost", 2, 0x8000},
+        {"bit 8, bank 2's rightmost", 2, 0x0100},
+        {"two places apart in bank 1", 1, 0b101},
+        {"every bit of bank 1", 1, 0x00FF},
+        {"the limit in bank 1", 1, limit},
+        {"the limit in bank 2", 2, limit},
+    };
+}
+
 int boxClearAtLimit() {
     for (int box = 1; box <= 16; ++box) {
         if (!(kLimit & weightOfBox(box))) {

@@ -44,6 +44,15 @@ int boxClearAtLimit();
 // this box: the limit decides which.
 int boxThatPassesTheLimit();
 
+// Patterns worth showing in one bank: its ends, inner places, none and all of
+// it, and the limit; each named for what it shows.
+struct BankCase {
+    const char* shows;
+    int bank;
+    std::uint16_t pattern;
+};
+std::vector<BankCase> bankCases();
+
 inline const std::string kLimitText = std::to_string(kLimit);
 inline const std::vector<int> kLimitBoxes = boxesOf(static_cast<std::uint16_t>(kLimit));
 inline const std::string kLimitPicture1 = bankPicture(1, static_cast<std::uint16_t>(kLimit));
