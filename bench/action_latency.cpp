@@ -14,10 +14,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "TApplication.h"
-#include "main.h"
+#include "main_window.h"
 #include "sample_stats.h"
 
 namespace {
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 10000;
     int applicationArgc = 1;
     TApplication application(applicationArgc, argv);
-    TMainForm form;
+    const std::unique_ptr<TForm> window = createMainForm();
+    TForm& form = *window;
     form.show();
     form.activateWindow();
     while (!form.isActiveWindow() || form.windowHandle() == nullptr || !form.windowHandle()->isExposed()) {

@@ -47,7 +47,7 @@ void writeBoxesSum(AddressControls& controls) {
         }
     }
     // An unchanged text raises no change notification, so the boxes would be
-    // left above the limit (a tick past 65500) unless they are set here.
+    // left above the limit (a tick past it) unless they are set here.
     if (!writeFieldValue(controls.field, sum)) {
         showPattern(controls, static_cast<std::uint16_t>(std::min<std::int64_t>(sum, kMaxValue)));
     }

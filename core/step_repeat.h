@@ -6,8 +6,8 @@
 namespace vorl {
 
 // The rhythm of a held step button, driven by the caller's clock so that it
-// can be tested without waiting. Beats fall 400 ms after the press and every
-// 100 ms after that; a beat steps only while the pointer is over the button,
+// can be tested without waiting. Beats fall kFirstDelay after the press and
+// every kInterval after that; a beat steps only while the pointer is over the button,
 // and the rhythm keeps going while it is not, so stepping resumes on the next
 // beat when the pointer comes back.
 class StepRepeat {

@@ -39,11 +39,15 @@ std::string printable(std::string_view text) {
     return text.size() > 80 ? shown + "..." : shown;
 }
 
-void require(bool holds, const char* what, std::string_view text) {
+void require(bool holds, const std::string& what, std::string_view text) {
     if (!holds) {
-        std::fprintf(stderr, "%s, for the text '%s' (%zu bytes)\n", what, printable(text).c_str(), text.size());
+        std::fprintf(stderr, "%s, for the text '%s' (%zu bytes)\n", what.c_str(), printable(text).c_str(), text.size());
         std::abort();
     }
+}
+
+std::string shown(std::optional<std::int32_t> read) {
+    return read ? std::to_string(*read) : "no integer";
 }
 
 std::uint16_t boxesPattern(const testing::FakeForm& form) {
@@ -57,10 +61,13 @@ std::uint16_t boxesPattern(const testing::FakeForm& form) {
 }
 
 void requireShown(const testing::FakeForm& form, std::uint16_t pattern, std::string_view text) {
-    require(boxesPattern(form) == pattern, "boxes do not show the expected pattern", text);
+    require(boxesPattern(form) == pattern,
+            "the boxes show " + std::to_string(boxesPattern(form)) + ", not " + std::to_string(pattern), text);
     for (int bank = 1; bank <= 2; ++bank) {
-        require(form.displays.at(static_cast<std::size_t>(bank - 1)).caption == oracle::bankPicture(bank, pattern),
-                "a display does not show the expected pattern", text);
+        const std::string& caption = form.displays.at(static_cast<std::size_t>(bank - 1)).caption;
+        const std::string expected = oracle::bankPicture(bank, pattern);
+        require(caption == expected,
+                "display " + std::to_string(bank) + " shows '" + caption + "', not '" + expected + "'", text);
     }
 }
 
@@ -96,12 +103,14 @@ void checkChangeFrom(std::optional<int> start, const std::string& text, std::int
     }
     const auto pattern = static_cast<std::uint16_t>(static_cast<std::uint32_t>(value));
     if (pattern == startPattern) {
-        require(form.field.text() == text, "a text the boxes already show was rewritten", text);
+        require(form.field.text() == text, "a text the boxes already show was rewritten as '" + form.field.text() + "'",
+                text);
         requireShown(form, pattern, text);
         return;
     }
     const int limited = std::min<int>(pattern, kLimit);
-    require(form.field.text() == std::to_string(limited), "the field does not read the limited value", text);
+    require(form.field.text() == std::to_string(limited),
+            "the field reads '" + form.field.text() + "', not the limited value " + std::to_string(limited), text);
     requireShown(form, static_cast<std::uint16_t>(limited), text);
 }
 
@@ -113,7 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     const auto read = vorl::parseInteger(text);
-    require(read == plainReadInteger(text), "the two readers disagree", text);
+    const auto plain = plainReadInteger(text);
+    require(read == plain,
+            "the two readers disagree: the program's reads " + shown(read) + ", the plain one " + shown(plain), text);
 
     // Starts: the fresh window, the text's own value (kept, or limited when
     // above the range), and a value that differs from it.

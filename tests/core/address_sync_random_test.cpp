@@ -157,7 +157,7 @@ TEST(AddressSync, RandomSequencesKeepFieldBoxesAndDisplaysInLine) {
             ASSERT_EQ(form.tickedBoxes(), oracle::boxesOf(model.pattern));
             for (int bank = 1; bank <= 2; ++bank) {
                 const std::string picture =
-                    model.handled ? oracle::bankPicture(bank, model.pattern) : ": : : : : : : :";
+                    model.handled ? oracle::bankPicture(bank, model.pattern) : oracle::designPicture();
                 ASSERT_EQ(form.displays.at(bank - 1).caption, picture) << "bank " << bank;
             }
         }

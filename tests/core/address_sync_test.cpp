@@ -148,11 +148,11 @@ TEST(AddressField, StepsFromTheValueWithoutWrapping) {
 
 TEST(AddressSync, DisplaysKeepTheDesignCaptionUntilTheFirstHandling) {
     FakeForm form;
-    EXPECT_EQ(form.displays[0].caption, ": : : : : : : :");
-    EXPECT_EQ(form.displays[1].caption, ": : : : : : : :");
+    EXPECT_EQ(form.displays[0].caption, oracle::designPicture());
+    EXPECT_EQ(form.displays[1].caption, oracle::designPicture());
     form.typeText("00");
-    EXPECT_EQ(form.displays[0].caption, ": : : : : : : : ");
-    EXPECT_EQ(form.displays[1].caption, ": : : : : : : : ");
+    EXPECT_EQ(form.displays[0].caption, oracle::bankPicture(1, 0));
+    EXPECT_EQ(form.displays[1].caption, oracle::bankPicture(2, 0));
 }
 
 TEST(AddressSync, OnlyWholeRowSumsReachTheField) {

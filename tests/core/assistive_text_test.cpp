@@ -2,33 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "address_oracle.h"
 #include "glyphs.h"
+#include "spoken_words.h"
 
 namespace vorl {
 namespace {
 
 TEST(AssistiveText, SwitchesAreNamedByBankAndPlaceAndDescribedByBit) {
-    struct Case {
-        int box;
-        const char* bank;
-        const char* name;
-        const char* description;
-    };
-    const Case cases[] = {
-        {1, "Config1", "Config1 switch 1", "bit 0, value 1"},
-        {3, "Config1", "Config1 switch 3", "bit 2, value 4"},
-        {8, "Config1", "Config1 switch 8", "bit 7, value 128"},
-        {9, "Config2", "Config2 switch 1", "bit 15, value 32768"},
-        {16, "Config2", "Config2 switch 8", "bit 8, value 256"},
-    };
-    for (const Case& c : cases) {
-        const BitSlot* slot = nullptr;
-        for (const BitSlot& s : kBitTable) {
-            slot = s.box == c.box ? &s : slot;
-        }
-        ASSERT_NE(slot, nullptr);
-        EXPECT_EQ(switchName(c.bank, *slot), c.name);
-        EXPECT_EQ(switchDescription(*slot), c.description);
+    for (const BitSlot& slot : kBitTable) {
+        SCOPED_TRACE("Cb" + std::to_string(slot.box));
+        EXPECT_EQ(switchName(oracle::bankName(slot.bank), slot), oracle::switchName(slot.box));
+        EXPECT_EQ(switchDescription(slot), oracle::switchDescription(slot.box));
     }
 }
 
@@ -40,13 +25,14 @@ TEST(AssistiveText, CaptionsNameWithoutTheirColon) {
 }
 
 TEST(AssistiveText, PicturesReadAsTheSetPositions) {
-    EXPECT_EQ(pictureWords("Config1", displayText(1, 0b101)), "Config1 switches on: 1, 3");
-    EXPECT_EQ(pictureWords("Config2", displayText(2, 0x8000)), "Config2 switches on: 1");
-    EXPECT_EQ(pictureWords("Config2", displayText(2, 0x0100)), "Config2 switches on: 8");
-    EXPECT_EQ(pictureWords("Config1", displayText(1, 0)), "Config1 switches on: none");
-    EXPECT_EQ(pictureWords("Config1", displayText(1, 0xFF)), "Config1 switches on: all");
-    EXPECT_EQ(pictureWords("Config1", kDesignDisplayCaption), "Config1 switches on: none");
-    EXPECT_EQ(pictureWords("Config1", ""), "Config1 switches on: none");
+    for (const oracle::BankCase& c : oracle::bankCases()) {
+        EXPECT_EQ(pictureWords(oracle::bankName(c.bank), displayText(c.bank, c.pattern)),
+                  oracle::pictureWords(c.bank, c.pattern))
+            << c.shows;
+    }
+    // Before any handling the picture is the design's caption, or nothing yet.
+    EXPECT_EQ(pictureWords(oracle::bankName(1), kDesignDisplayCaption), oracle::pictureWords(1, 0));
+    EXPECT_EQ(pictureWords(oracle::bankName(1), ""), oracle::pictureWords(1, 0));
 }
 
 }  // namespace

@@ -25,16 +25,10 @@ TEST(BitTable, EveryBitHasOneBoxAndOnePlace) {
 }
 
 TEST(Glyphs, BanksReadLeftToRightWithBank2Reversed) {
-    EXPECT_EQ(displayText(1, 0), ": : : : : : : : ");
-    EXPECT_EQ(displayText(1, 0b0000'0001), "| : : : : : : : ");
-    EXPECT_EQ(displayText(1, 0b1000'0000), ": : : : : : : | ");
-    EXPECT_EQ(displayText(2, 0x8000), "| : : : : : : : ");
-    EXPECT_EQ(displayText(2, 0x0100), ": : : : : : : | ");
-    // 65500 = 0xFFDC = 1111 1111 1101 1100: bits 0, 1 and 5 clear, all others set.
-    EXPECT_EQ(displayText(1, 0xFFDC), ": : | | | : | | ");
-    EXPECT_EQ(displayText(2, 0xFFDC), "| | | | | | | | ");
-    EXPECT_EQ(displayText(1, oracle::kLimit), oracle::kLimitPicture1);
-    EXPECT_EQ(displayText(2, oracle::kLimit), oracle::kLimitPicture2);
+    for (const oracle::BankCase& c : oracle::bankCases()) {
+        EXPECT_EQ(displayText(c.bank, c.pattern), oracle::bankPicture(c.bank, c.pattern)) << c.shows;
+    }
+    EXPECT_EQ(kDesignDisplayCaption, oracle::designPicture());
 }
 
 TEST(FieldKeys, OnlyCharactersThatCanFormANumberPass) {
@@ -50,11 +44,34 @@ TEST(FieldKeys, OnlyCharactersThatCanFormANumberPass) {
 }
 
 TEST(ApplicationTitle, FileNameUpToItsFirstDotWithTheRestLowered) {
-    EXPECT_EQ(applicationTitle("/usr/local/bin/Vorl"), "Vorl");
-    EXPECT_EQ(applicationTitle("Vorl"), "Vorl");
-    EXPECT_EQ(applicationTitle("./build/VORL.EXE"), "Vorl");
-    EXPECT_EQ(applicationTitle("/opt/a.b/vorl.tar.gz"), "vorl");
-    EXPECT_EQ(applicationTitle("/x/.hidden"), "");
+    struct Case {
+        const char* path;
+        const char* separators;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"/usr/local/bin/Vorl", "/", "Vorl"},
+        {"Vorl", "/", "Vorl"},
+        {"./build/VORL.EXE", "/", "Vorl"},
+        {"/opt/a.b/vorl.tar.gz", "/", "vorl"},
+        {"/x/.hidden", "/", ""},
+        {"C:\\Users\\me\\AppData\\Local\\Programs\\Vorl\\Vorl.exe", "/\\", "Vorl"},
+        {"C:/Users/me/Vorl.exe", "/\\", "Vorl"},
+        {"D:\\a.b\\vorl.exe", "/\\", "vorl"},
+        // Where a backslash is no separator it is part of the name.
+        {"/tmp/back\\slash/Vo\\rl", "/", "Vo\\rl"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(applicationTitle(c.path, c.separators), c.title) << c.path;
+    }
+}
+
+// As the program calls it: on Windows (the cross-built tests under Wine) the
+// path Windows hands over, C:\...\Vorl.exe, loses its folders.
+TEST(ApplicationTitle, SplitsOnTheSeparatorsOfTheSystemItRunsOn) {
+    const auto preferred = static_cast<char>(std::filesystem::path::preferred_separator);
+    EXPECT_EQ(applicationTitle(std::string("C:") + preferred + "Vorl" + preferred + "Vorl.exe"), "Vorl");
+    EXPECT_EQ(applicationTitle("/usr/bin/Vorl"), "Vorl");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "step_rhythm.h"
+
 namespace vorl {
 namespace {
 
@@ -23,39 +25,45 @@ struct Script {
 };
 
 TEST(StepRepeat, StepsOnReleaseAndOnBeatsWhileThePointerIsOver) {
+    // Beats k = 0, 1, 2, ... fall due at first + k intervals after the press.
+    const StepRepeat::Millis first = oracle::kFirstBeat;
+    const StepRepeat::Millis interval = oracle::kBeatInterval;
+    auto beat = [&](int k) { return first + k * interval; };
     const Script scripts[] = {
-        {"quick click steps once, on release", {{Event::Release, 80, true}}, {80}},
-        {"press released away steps never", {{Event::Release, 80, false}}, {}},
+        {"quick click steps once, on release", {{Event::Release, first / 2, true}}, {first / 2}},
+        {"press released away steps never", {{Event::Release, first / 2, false}}, {}},
         // A beat a moment before each due time must not step, so that the
         // rhythm fails whether it runs fast or slow.
-        {"first beat waits 400 ms",
-         {{Event::Beat, 399, true}, {Event::Beat, 400, true}, {Event::Release, 450, true}},
-         {400, 450}},
-        {"then every 100 ms",
-         {{Event::Beat, 400, true},
-          {Event::Beat, 499, true},
-          {Event::Beat, 500, true},
-          {Event::Beat, 599, true},
-          {Event::Beat, 600, true},
-          {Event::Release, 610, false}},
-         {400, 500, 600}},
+        {"the first beat waits its delay",
+         {{Event::Beat, beat(0) - 1, true},
+          {Event::Beat, beat(0), true},
+          {Event::Release, beat(0) + interval / 2, true}},
+         {beat(0), beat(0) + interval / 2}},
+        {"then one beat every interval",
+         {{Event::Beat, beat(0), true},
+          {Event::Beat, beat(1) - 1, true},
+          {Event::Beat, beat(1), true},
+          {Event::Beat, beat(2) - 1, true},
+          {Event::Beat, beat(2), true},
+          {Event::Release, beat(2) + 1, false}},
+         {beat(0), beat(1), beat(2)}},
         {"off the button the rhythm goes on without steps",
-         {{Event::Beat, 400, true},
-          {Event::Beat, 500, false},
-          {Event::Beat, 600, false},
-          {Event::Beat, 700, true},
-          {Event::Release, 720, true}},
-         {400, 700, 720}},
+         {{Event::Beat, beat(0), true},
+          {Event::Beat, beat(1), false},
+          {Event::Beat, beat(2), false},
+          {Event::Beat, beat(3), true},
+          {Event::Release, beat(3) + 1, true}},
+         {beat(0), beat(3), beat(3) + 1}},
         {"coming back resumes on the next beat, no new wait",
-         {{Event::Beat, 400, false}, {Event::Beat, 500, true}, {Event::Release, 505, false}},
-         {500}},
+         {{Event::Beat, beat(0), false}, {Event::Beat, beat(1), true}, {Event::Release, beat(1) + 1, false}},
+         {beat(1)}},
         {"a late timer takes one step for the beats it missed",
-         {{Event::Beat, 400, true},
-          {Event::Beat, 750, true},
-          {Event::Beat, 790, true},
-          {Event::Beat, 800, true},
-          {Event::Release, 801, false}},
-         {400, 750, 800}},
+         {{Event::Beat, beat(0), true},
+          {Event::Beat, beat(3) + interval / 2, true},
+          {Event::Beat, beat(4) - 1, true},
+          {Event::Beat, beat(4), true},
+          {Event::Release, beat(4) + 1, false}},
+         {beat(0), beat(3) + interval / 2, beat(4)}},
     };
     for (const Script& script : scripts) {
         SCOPED_TRACE(script.name);
@@ -75,29 +83,31 @@ TEST(StepRepeat, StepsOnReleaseAndOnBeatsWhileThePointerIsOver) {
 }
 
 TEST(StepRepeat, SchedulesTheNextBeatAndNothingWhenReleased) {
+    const StepRepeat::Millis pressed = 1000;
     StepRepeat repeat;
     EXPECT_FALSE(repeat.nextBeat());
     EXPECT_FALSE(repeat.release(true));
-    repeat.press(1000);
-    EXPECT_EQ(repeat.nextBeat(), 1400);
-    repeat.beat(1400, true);
-    EXPECT_EQ(repeat.nextBeat(), 1500);
+    repeat.press(pressed);
+    EXPECT_EQ(repeat.nextBeat(), pressed + oracle::kFirstBeat);
+    repeat.beat(pressed + oracle::kFirstBeat, true);
+    EXPECT_EQ(repeat.nextBeat(), pressed + oracle::kFirstBeat + oracle::kBeatInterval);
     repeat.release(true);
-    EXPECT_FALSE(repeat.beat(1500, true));
+    EXPECT_FALSE(repeat.beat(pressed + oracle::kFirstBeat + oracle::kBeatInterval, true));
 }
 
 TEST(StepRepeat, CancelEndsTheHoldWithoutAnotherStep) {
     StepRepeat repeat;
     repeat.press(0);
-    EXPECT_TRUE(repeat.beat(400, true));
+    EXPECT_TRUE(repeat.beat(oracle::kFirstBeat, true));
     repeat.cancel();
     EXPECT_FALSE(repeat.isHeld());
-    EXPECT_FALSE(repeat.beat(500, true));
+    EXPECT_FALSE(repeat.beat(oracle::kFirstBeat + oracle::kBeatInterval, true));
     EXPECT_FALSE(repeat.release(true));
     // A new press starts the rhythm afresh.
-    repeat.press(1000);
-    EXPECT_FALSE(repeat.beat(1399, true));
-    EXPECT_TRUE(repeat.beat(1400, true));
+    const StepRepeat::Millis again = 1000;
+    repeat.press(again);
+    EXPECT_FALSE(repeat.beat(again + oracle::kFirstBeat - 1, true));
+    EXPECT_TRUE(repeat.beat(again + oracle::kFirstBeat, true));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The tests' own statement of how addresses show, written from the window's
@@ -21,9 +22,16 @@ extern const int kLimit;
 int bitOfBox(int box);
 int weightOfBox(int box);
 
-// The picture of one bank: a bar and a blank for a set bit, a colon and a
-// blank for a clear one, positions 1..8 from the left.
+// What a bank's picture shows at one position for a set and a clear bit.
+extern const std::string_view kSetGlyph;
+extern const std::string_view kClearGlyph;
+
+// The picture of one bank: a glyph for each of positions 1..8 from the left.
 std::string bankPicture(int bank, std::uint16_t pattern);
+
+// The picture as the window is drawn, before any handling: a bank with no bit
+// set, without its last glyph's trailing blank.
+std::string designPicture();
 
 // The boxes ticked for a pattern, in box order.
 std::vector<int> boxesOf(std::uint16_t pattern);
@@ -33,8 +41,17 @@ std::vector<int> boxesOf(std::uint16_t pattern);
 int boxClearAtLimit();
 
 // Ticked in turn from Cb1, the boxes first add up to more than the limit at
-// this box: Cb16 for a limit of 65500, since Cb1..Cb15 add up to 65279.
+// this box: the limit decides which.
 int boxThatPassesTheLimit();
+
+// Patterns worth showing in one bank: its ends, inner places, none and all of
+// it, and the limit; each named for what it shows.
+struct BankCase {
+    const char* shows;
+    int bank;
+    std::uint16_t pattern;
+};
+std::vector<BankCase> bankCases();
 
 inline const std::string kLimitText = std::to_string(kLimit);
 inline const std::vector<int> kLimitBoxes = boxesOf(static_cast<std::uint16_t>(kLimit));

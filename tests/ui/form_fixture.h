@@ -1,21 +1,36 @@
 #pragma once
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "address_oracle.h"
-#include "main.h"
+#include "field_beep.h"
+#include "main_window.h"
+
+// The window as a user meets it: its controls by name, through the Qt classes
+// they are, so that a test rebuilds when the window's class changes only if it
+// uses that class itself.
 
 // The field's limit as the tests state it, for comparing with field texts.
 inline const QString kLimitText = QString::fromStdString(vorl::oracle::kLimitText);
 
-// Counts the field's beeps instead of sounding them.
+// What a bank's picture shows for a pattern, as the tests' oracle states it.
+inline QString pictureOf(int bank, std::uint16_t pattern) {
+    return QString::fromStdString(vorl::oracle::bankPicture(bank, pattern));
+}
+
+// Counts the field's beeps instead of sounding them. A stand-in for a missing
+// field has failed the test already.
 struct BeepCounter {
-    explicit BeepCounter(TSpinEdit* field) {
-        field->setBeep([this] { ++beeps; });
+    explicit BeepCounter(QWidget* field) {
+        replaceFieldBeep(field, [this] { ++beeps; });
     }
     int beeps = 0;
 };
@@ -24,7 +39,7 @@ struct BeepCounter {
 struct FormFixture {
     // A failed check here would only leave the constructor, and the test
     // would go on with a window that never came up: end the run instead.
-    FormFixture() : form(std::make_unique<TMainForm>()) {
+    FormFixture() : form(createMainForm()) {
         form->show();
         form->activateWindow();
         // Not qWaitForWindowActive: under Wayland the compositor, not the
@@ -48,10 +63,10 @@ struct FormFixture {
         }
         return widget;
     }
-    TCheckBox* box(int n) const { return control<TCheckBox>(("Cb" + std::to_string(n)).c_str()); }
-    TSpinEdit* field() const { return control<TSpinEdit>("EdtValue"); }
+    QCheckBox* box(int n) const { return control<QCheckBox>(("Cb" + std::to_string(n)).c_str()); }
+    QPlainTextEdit* field() const { return control<QPlainTextEdit>("EdtValue"); }
     QString fieldText() const { return field()->toPlainText(); }
-    QString display(int bank) const { return control<TLabel>(bank == 1 ? "LbDisp1" : "LbDisp2")->text(); }
+    QString display(int bank) const { return control<QLabel>(bank == 1 ? "LbDisp1" : "LbDisp2")->text(); }
 
     std::vector<int> tickedBoxes() const {
         std::vector<int> ticked;
@@ -74,6 +89,6 @@ struct FormFixture {
         }
     }
 
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TForm> form;
     std::unique_ptr<QWidget> standIns = std::make_unique<QWidget>();
 };

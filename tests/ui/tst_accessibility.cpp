@@ -6,8 +6,10 @@
 #include <QtTest>
 
 #include "accessibility.h"
+#include "field_limits.h"
 #include "form_fixture.h"
 #include "printed_lists.h"
+#include "spoken_words.h"
 #include "ui_test_main.h"
 
 // What assistive tools are told and what they read, through Qt's own
@@ -23,6 +25,7 @@ private slots:
     void fieldIsASpinButton();
     void banksListTheirSwitchesThenThePicture();
     void picturesReadWhatTheyShow();
+    void aLongTextReadsCharacterByCharacter();
     void eventsTellWhatChanged_data();
     void eventsTellWhatChanged();
 };
@@ -99,19 +102,8 @@ QStringList childNames(QAccessibleInterface* parent) {
     return names;
 }
 
-// What the picture of a bank says at the limit, from the oracle's boxes:
-// Cb1..Cb8 are Config1's switches 1..8, Cb9..Cb16 Config2's.
-QString limitPictureName(int bank) {
-    QStringList on;
-    for (int box : vorl::oracle::kLimitBoxes) {
-        if ((box - 1) / 8 + 1 == bank) {
-            on << QString::number((box - 1) % 8 + 1);
-        }
-    }
-    const QString which = on.size() == 8 ? QStringLiteral("all")
-                          : on.isEmpty() ? QStringLiteral("none")
-                                         : on.join(", ");
-    return QStringLiteral("Config%1 switches on: %2").arg(bank).arg(which);
+QString said(const std::string& words) {
+    return QString::fromStdString(words);
 }
 
 }  // namespace
@@ -131,31 +123,29 @@ void AccessibilityTest::init() {
 void AccessibilityTest::controlsAreNamedAndDescribed() {
     FormFixture f;
     struct Expected {
-        const char* control;
+        QString control;
         QAccessible::Role role;
-        const char* name;
-        const char* description;
+        QString name;
+        QString description;
     };
-    const Expected table[] = {
+    QList<Expected> table{
         {"MainForm", QAccessible::Window, "Vorl", ""},
         {"EdtValue", QAccessible::SpinBox, "Address", ""},
-        {"GroupBox1", QAccessible::Grouping, "Config1", ""},
-        {"GroupBox2", QAccessible::Grouping, "Config2", ""},
-        {"Cb1", QAccessible::CheckBox, "Config1 switch 1", "bit 0, value 1"},
-        {"Cb3", QAccessible::CheckBox, "Config1 switch 3", "bit 2, value 4"},
-        {"Cb8", QAccessible::CheckBox, "Config1 switch 8", "bit 7, value 128"},
-        {"Cb9", QAccessible::CheckBox, "Config2 switch 1", "bit 15, value 32768"},
-        {"Cb15", QAccessible::CheckBox, "Config2 switch 7", "bit 9, value 512"},
-        {"Cb16", QAccessible::CheckBox, "Config2 switch 8", "bit 8, value 256"},
-        {"LbDisp1", QAccessible::Graphic, "Config1 switches on: none", ""},
-        {"LbDisp2", QAccessible::Graphic, "Config2 switches on: none", ""},
+        {"GroupBox1", QAccessible::Grouping, said(vorl::oracle::bankName(1)), ""},
+        {"GroupBox2", QAccessible::Grouping, said(vorl::oracle::bankName(2)), ""},
+        {"LbDisp1", QAccessible::Graphic, said(vorl::oracle::pictureWords(1, 0)), ""},
+        {"LbDisp2", QAccessible::Graphic, said(vorl::oracle::pictureWords(2, 0)), ""},
     };
+    for (int n = 1; n <= 16; ++n) {
+        table.append({QStringLiteral("Cb%1").arg(n), QAccessible::CheckBox, said(vorl::oracle::switchName(n)),
+                      said(vorl::oracle::switchDescription(n))});
+    }
     for (const Expected& e : table) {
-        QObject* control = e.control == QLatin1String("MainForm") ? f.form.get() : f.control(e.control);
+        QObject* control = e.control == QLatin1String("MainForm") ? f.form.get() : f.control(qPrintable(e.control));
         QAccessibleInterface* iface = accessible(control);
-        QCOMPARE(iface->role(), e.role);
-        QCOMPARE(iface->text(QAccessible::Name), QString::fromLatin1(e.name));
-        QCOMPARE(iface->text(QAccessible::Description), QString::fromLatin1(e.description));
+        QVERIFY2(iface->role() == e.role, qPrintable(e.control + QStringLiteral(": another role")));
+        QCOMPARE(iface->text(QAccessible::Name), e.name);
+        QCOMPARE(iface->text(QAccessible::Description), e.description);
     }
     // The window's own children in creation order: a control placed on the
     // window itself joins this list.
@@ -204,10 +194,10 @@ void AccessibilityTest::banksListTheirSwitchesThenThePicture() {
     for (int bank = 1; bank <= 2; ++bank) {
         QAccessibleInterface* group = accessible(f.control(bank == 1 ? "GroupBox1" : "GroupBox2"));
         QStringList expected;
-        for (int position = 1; position <= 8; ++position) {
-            expected << QStringLiteral("Config%1 switch %2").arg(bank).arg(position);
+        for (int box = 8 * bank - 7; box <= 8 * bank; ++box) {
+            expected << said(vorl::oracle::switchName(box));
         }
-        expected << QStringLiteral("Config%1 switches on: none").arg(bank);
+        expected << said(vorl::oracle::pictureWords(bank, 0));
         QCOMPARE(printed(childNames(group)), printed(expected));
         for (int i = 0; i < group->childCount(); ++i) {
             QCOMPARE(group->indexOfChild(group->child(i)), i);
@@ -219,25 +209,66 @@ void AccessibilityTest::banksListTheirSwitchesThenThePicture() {
 
 void AccessibilityTest::picturesReadWhatTheyShow() {
     FormFixture f;
-    struct Case {
-        QString text;
-        QString bank1;
-        QString bank2;
-    };
-    const Case cases[] = {
-        {"300", "Config1 switches on: 3, 4, 6", "Config2 switches on: 8"},
-        {"5", "Config1 switches on: 1, 3", "Config2 switches on: none"},
-        {kLimitText, limitPictureName(1), limitPictureName(2)},
-        {"255", "Config1 switches on: all", "Config2 switches on: none"},
-    };
-    for (const Case& c : cases) {
+    // Places in both banks, in one, all of bank 1, and the limit.
+    for (const int address : {300, 5, 255, vorl::oracle::kLimit}) {
         heard.clear();
-        f.typeIntoField(c.text);
-        QCOMPARE(accessible(f.control("LbDisp1"))->text(QAccessible::Name), c.bank1);
-        QCOMPARE(accessible(f.control("LbDisp2"))->text(QAccessible::Name), c.bank2);
+        f.typeIntoField(QString::number(address));
+        const auto pattern = static_cast<std::uint16_t>(address);
+        QCOMPARE(accessible(f.control("LbDisp1"))->text(QAccessible::Name),
+                 said(vorl::oracle::pictureWords(1, pattern)));
+        QCOMPARE(accessible(f.control("LbDisp2"))->text(QAccessible::Name),
+                 said(vorl::oracle::pictureWords(2, pattern)));
         // Each new picture is told, the last one in its final words.
-        QCOMPARE(heardFrom(QStringLiteral("LbDisp1")).last(), QStringLiteral("LbDisp1 named %1").arg(c.bank1));
+        QCOMPARE(heardFrom(QStringLiteral("LbDisp1")).last(),
+                 QStringLiteral("LbDisp1 named %1").arg(said(vorl::oracle::pictureWords(1, pattern))));
     }
+}
+
+// A screen reader walks the field's text one character at a time, each a
+// query of its own. At the field's full length a walk that read the whole
+// text anew for each character would not end within the test's time.
+void AccessibilityTest::aLongTextReadsCharacterByCharacter() {
+    FormFixture f;
+    // Characters of one and of two code units: a surrogate pair, a letter
+    // with its combining accent, a line break. No number: the text stays.
+    const QStringList unit{"7", "a", QString::fromUtf8("\xF0\x9F\x98\x80"), QString::fromUtf8("e\xCC\x81"), "\n"};
+    QStringList characters;
+    qsizetype length = 0;
+    for (qsizetype i = 0; length + unit.at(i % unit.size()).size() <= vorl::kMaxTextLength; ++i) {
+        characters << unit.at(i % unit.size());
+        length += characters.last().size();
+    }
+    QGuiApplication::clipboard()->setText(characters.join(QString()));
+    f.field()->selectAll();
+    f.field()->paste();
+    QAccessibleTextInterface* text = accessible(f.field())->textInterface();
+    QCOMPARE(text->characterCount(), static_cast<int>(length));
+
+    int start = -1;
+    int end = -1;
+    int offset = 0;
+    for (const QString& character : characters) {
+        QCOMPARE(text->textAtOffset(offset, QAccessible::CharBoundary, &start, &end), character);
+        QCOMPARE(start, offset);
+        QCOMPARE(end, offset + character.size());
+        QCOMPARE(text->text(offset, end), character);
+        QVERIFY(text->characterRect(offset).isValid() || character == QLatin1String("\n"));
+        // Inside a character of two code units, the whole character.
+        QCOMPARE(text->textAtOffset(end - 1, QAccessible::CharBoundary, &start, &end), character);
+        QCOMPARE(start, offset);
+        offset = end;
+    }
+    QCOMPARE(text->textAtOffset(offset, QAccessible::CharBoundary, &start, &end), QString());
+    QCOMPARE(text->textBeforeOffset(-1, QAccessible::CharBoundary, &start, &end), characters.last());
+    QCOMPARE(text->textAfterOffset(0, QAccessible::CharBoundary, &start, &end), characters.at(1));
+    QCOMPARE(start, characters.first().size());
+
+    // A change is read at once, boundaries and all.
+    f.typeIntoField(QStringLiteral("12"));
+    QCOMPARE(text->characterCount(), 2);
+    QCOMPARE(text->textAtOffset(1, QAccessible::CharBoundary, &start, &end), QStringLiteral("2"));
+    QCOMPARE(text->textBeforeOffset(1, QAccessible::CharBoundary, &start, &end), QStringLiteral("1"));
+    QCOMPARE(text->textAfterOffset(1, QAccessible::CharBoundary, &start, &end), QString());
 }
 
 void AccessibilityTest::eventsTellWhatChanged_data() {
@@ -250,8 +281,8 @@ void AccessibilityTest::eventsTellWhatChanged_data() {
                         << "up"
                         << "EdtValue"
                         << QStringList{"EdtValue removed '0' at 0", "EdtValue inserted '1' at 0", "EdtValue value 1"};
-    // Only the digits after those the two texts start with are told: from
-    // 65500 down to 65499, '500' is removed and '499' inserted at 2.
+    // Only the digits after those the two texts start with are told: stepping
+    // down from the limit removes and inserts only the digits that differ.
     const QString top = kLimitText;
     const QString belowTop = QString::number(vorl::oracle::kLimit - 1);
     qsizetype same = 0;
@@ -274,23 +305,30 @@ void AccessibilityTest::eventsTellWhatChanged_data() {
         << "EdtValue"
         << QStringList{"EdtValue removed '0' at 0", "EdtValue inserted '$FF' at 0", "EdtValue value 255",
                        "EdtValue removed '$FF' at 0", "EdtValue inserted '255' at 0"};
+    const int cb15 = vorl::oracle::weightOfBox(15);
     QTest::newRow("box toggled: the field")
         << "0"
         << "space on Cb15"
-        << "EdtValue" << QStringList{"EdtValue removed '0' at 0", "EdtValue inserted '512' at 0", "EdtValue value 512"};
+        << "EdtValue"
+        << QStringList{"EdtValue removed '0' at 0", QStringLiteral("EdtValue inserted '%1' at 0").arg(cb15),
+                       QStringLiteral("EdtValue value %1").arg(cb15)};
     QTest::newRow("box toggled: the box") << "0"
                                           << "space on Cb15"
                                           << "Cb15" << QStringList{"Cb15 checked"};
-    QTest::newRow("box toggled: the picture") << "0"
-                                              << "space on Cb15"
-                                              << "LbDisp2" << QStringList{"LbDisp2 named Config2 switches on: 7"};
+    QTest::newRow("box toggled: the picture")
+        << "0"
+        << "space on Cb15"
+        << "LbDisp2" << QStringList{QStringLiteral("LbDisp2 named %1").arg(said(vorl::oracle::pictureWords(2, cb15)))};
     QTest::newRow("box toggled: the new address")
         << "0"
         << "space on Cb15"
-        << "SpokenNotice" << QStringList{"SpokenNotice notification shown: Address 512"};
+        << "SpokenNotice"
+        << QStringList{
+               QStringLiteral("SpokenNotice notification shown: %1").arg(said(vorl::oracle::addressWords(cb15)))};
     QTest::newRow("undone toggle at the limit")
         << kLimitText << QStringLiteral("space on Cb%1").arg(vorl::oracle::boxClearAtLimit()) << "SpokenNotice"
-        << QStringList{QStringLiteral("SpokenNotice notification shown: Address %1").arg(kLimitText)};
+        << QStringList{QStringLiteral("SpokenNotice notification shown: %1")
+                           .arg(said(vorl::oracle::addressWords(vorl::oracle::kLimit)))};
     QTest::newRow("typing is not announced") << "0"
                                              << "type 7"
                                              << "SpokenNotice" << QStringList{};
@@ -321,7 +359,7 @@ void AccessibilityTest::eventsTellWhatChanged() {
         f.field()->selectAll();
         f.field()->paste();
     } else if (action.startsWith(QLatin1String("space on Cb"))) {
-        TCheckBox* box = f.box(action.mid(11).toInt());
+        QCheckBox* box = f.box(action.mid(11).toInt());
         box->setFocus(Qt::TabFocusReason);
         heard.clear();
         QTest::keyClick(box, Qt::Key_Space);

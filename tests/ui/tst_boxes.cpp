@@ -21,17 +21,20 @@ private slots:
 
 void BoxesTest::clickAndSpaceWriteTheSum() {
     FormFixture f;
+    // Cb9 is bank 2's leftmost box, Cb8 bank 1's rightmost.
+    const auto cb9 = static_cast<std::uint16_t>(vorl::oracle::weightOfBox(9));
+    const auto cb8 = static_cast<std::uint16_t>(vorl::oracle::weightOfBox(8));
     QTest::mouseClick(f.box(9), Qt::LeftButton);
-    QCOMPARE(f.fieldText(), QStringLiteral("32768"));
-    QCOMPARE(f.display(2), QStringLiteral("| : : : : : : : "));
-    QCOMPARE(f.display(1), QStringLiteral(": : : : : : : : "));
+    QCOMPARE(f.fieldText(), QString::number(cb9));
+    QCOMPARE(f.display(2), pictureOf(2, cb9));
+    QCOMPARE(f.display(1), pictureOf(1, cb9));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.box(9)));
     QTest::keyClick(f.box(9), Qt::Key_Space);
     QCOMPARE(f.fieldText(), QStringLiteral("0"));
     f.box(8)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.box(8), Qt::Key_Space);
-    QCOMPARE(f.fieldText(), QStringLiteral("128"));
-    QCOMPARE(f.display(1), QStringLiteral(": : : : : : : | "));
+    QCOMPARE(f.fieldText(), QString::number(cb8));
+    QCOMPARE(f.display(1), pictureOf(1, cb8));
 }
 
 // All sixteen boxes add up to more than the limit: ticked in turn from Cb1,
@@ -52,7 +55,7 @@ void BoxesTest::tickingInTurnStopsAtTheLimit() {
     QCOMPARE(f.display(1), QString::fromStdString(vorl::oracle::kLimitPicture1));
 
     // At the limit, a tick on a clear box passes it again.
-    TCheckBox* clear = f.box(vorl::oracle::boxClearAtLimit());
+    QCheckBox* clear = f.box(vorl::oracle::boxClearAtLimit());
     QTest::mouseClick(clear, Qt::LeftButton);
     QVERIFY2(!clear->isChecked(), "a tick past the limit is undone");
     QCOMPARE(f.fieldText(), kLimitText);
@@ -68,7 +71,7 @@ void BoxesTest::onlyTheLeftButtonTakesTheFocus() {
     QFETCH(Qt::MouseButton, button);
     FormFixture f;
     // Clear at the limit, so that its tick after the field's limiting is undone.
-    TCheckBox* box = f.box(vorl::oracle::boxClearAtLimit());
+    QCheckBox* box = f.box(vorl::oracle::boxClearAtLimit());
     f.field()->selectAll();
     f.field()->insertPlainText(QStringLiteral("65536"));  // boxes clear as for 0: kept
     QCOMPARE(f.fieldText(), QStringLiteral("65536"));

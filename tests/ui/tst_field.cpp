@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "TSpinEdit.h"
 #include "form_fixture.h"
 #include "step_button.h"
 #include "ui_test_main.h"
@@ -35,7 +36,7 @@ private slots:
 
 namespace {
 
-StepButton* stepButton(TSpinEdit* field, StepButton::Direction direction) {
+StepButton* stepButton(QWidget* field, StepButton::Direction direction) {
     for (StepButton* button : field->findChildren<StepButton*>()) {
         if (button->direction() == direction) {
             return button;
@@ -180,7 +181,7 @@ void FieldTest::arrowKeysStepWithoutWrapping() {
     FormFixture f;
     f.field()->selectAll();
     f.field()->insertPlainText(start);
-    QSignalSpy spy(f.field(), &TSpinEdit::OnChange);
+    QSignalSpy spy(f.control<TSpinEdit>("EdtValue"), &TSpinEdit::OnChange);
     QTest::keyClick(f.field(), Qt::Key(key));
     QCOMPARE(f.fieldText(), after);
     QCOMPARE(spy.count(), changes);
@@ -435,34 +436,24 @@ void FieldTest::undoThatIsRewrittenIsQuiet() {
 void FieldTest::nestedRewritesThroughTheRealField_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
-    QTest::addColumn<QString>("bank1");
-    QTest::addColumn<QString>("bank2");
     QTest::newRow("leading zero dropped") << "03"
-                                          << "3"
-                                          << "| | : : : : : : "
-                                          << ": : : : : : : : ";
-    QTest::newRow("65535 limited") << "65535" << kLimitText << QString::fromStdString(vorl::oracle::kLimitPicture1)
-                                   << QString::fromStdString(vorl::oracle::kLimitPicture2);
+                                          << "3";
+    QTest::newRow("65535 limited") << "65535" << kLimitText;
     QTest::newRow("decimal separator") << "5."
-                                       << "0"
-                                       << ": : : : : : : : "
-                                       << ": : : : : : : : ";
-    QTest::newRow("300") << "300"
-                         << "300"
-                         << ": : | | : | : : "
-                         << ": : : : : : : | ";
+                                       << "0";
+    QTest::newRow("both banks") << "300"
+                                << "300";
 }
 
 void FieldTest::nestedRewritesThroughTheRealField() {
     QFETCH(QString, typed);
     QFETCH(QString, after);
-    QFETCH(QString, bank1);
-    QFETCH(QString, bank2);
     FormFixture f;
     f.typeIntoField(typed);
     QCOMPARE(f.fieldText(), after);
-    QCOMPARE(f.display(1), bank1);
-    QCOMPARE(f.display(2), bank2);
+    const auto shown = static_cast<std::uint16_t>(after.toInt());
+    QCOMPARE(f.display(1), pictureOf(1, shown));
+    QCOMPARE(f.display(2), pictureOf(2, shown));
 }
 
 // Copied into a spreadsheet or a mail, the address is a number, not a

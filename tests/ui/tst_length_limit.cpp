@@ -33,7 +33,7 @@ void fillField(FormFixture& f, const QString& text) {
     QCOMPARE(f.fieldText(), text);
 }
 
-void select(TSpinEdit* field, qsizetype from, qsizetype to) {
+void select(QPlainTextEdit* field, qsizetype from, qsizetype to) {
     QTextCursor cursor = field->textCursor();
     cursor.setPosition(static_cast<int>(from));
     cursor.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);

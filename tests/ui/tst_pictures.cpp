@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "TSwitchDisplay.h"
 #include "form_fixture.h"
 #include "ui_test_main.h"
+#include "window_geometry.h"
 
 // The switch pictures are stamped from characters drawn once; they must look
 // as if each character were drawn in place, in the current ink.
@@ -31,7 +31,7 @@ QImage drawnInPlace(const QWidget& display) {
     const QString caption = static_cast<const QLabel&>(display).text();
     for (qsizetype i = 0; i < caption.size(); ++i) {
         const QRectF ink = metrics.boundingRect(QString(caption.at(i)));
-        const qreal cell = TSwitchDisplay::kCellWidth;
+        const qreal cell = geometry::kGlyphCell;
         painter.drawText(QPointF(i * cell + (cell - ink.width()) / 2 - ink.left(), metrics.ascent()),
                          QString(caption.at(i)));
     }
@@ -57,7 +57,7 @@ void PicturesTest::stampsMatchDrawingInPlace_data() {
     QTest::addColumn<QString>("address");
     QTest::newRow("all clear") << QStringLiteral("0");
     QTest::newRow("alternate") << QStringLiteral("21845");
-    QTest::newRow("65500") << QStringLiteral("65500");
+    QTest::newRow("the limit") << kLimitText;
 }
 
 void PicturesTest::stampsMatchDrawingInPlace() {

@@ -7,13 +7,17 @@
 #include <random>
 
 #include "form_fixture.h"
+#include "main.h"
+#include "plain_integer_reader.h"
 #include "step_button.h"
+#include "step_rhythm.h"
 #include "ui_test_main.h"
 
 // A long random session through the real window: keys of every kind, pastes,
 // steps, box clicks, focus moves and deactivation, with the window's state
-// checked after every action against rules written out here from the design,
-// not taken from the program.
+// checked after every action against the design's rules: what the boxes and
+// pictures show from the tests' oracle, how a text reads from the fuzzer's
+// second reader, never from the program's own tables or reader.
 //
 // VORL_RANDOM_SEED reruns a session (a failure prints its seed);
 // VORL_RANDOM_ACTIONS makes it longer.
@@ -31,83 +35,11 @@ constexpr long kDefaultActions = 200'000;
 constexpr qsizetype kMaxTextLength = 32767;
 const std::int64_t kMaxValue = vorl::oracle::kLimit;
 
-// --- the design's rules, in this test's own terms ---------------------------
-
-// Cb1..Cb8 stand for bits 0..7; Cb9..Cb16 for bits 15 down to 8.
-int bitOfBox(int n) {
-    return n <= 8 ? n - 1 : 24 - n;
-}
-
-// Bank 1 shows bits 0..7 from the left; bank 2 bits 15 down to 8.
-int bitAtPosition(int bank, int position) {
-    return bank == 1 ? position : 15 - position;
-}
-
-QString glyphText(std::uint16_t pattern, int bank) {
-    QString text;
-    for (int position = 0; position < 8; ++position) {
-        text += (pattern >> bitAtPosition(bank, position)) & 1 ? QStringLiteral("| ") : QStringLiteral(": ");
-    }
-    return text;
-}
-
-bool isHexDigit(QChar c) {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
-           (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
-}
-
-// The field's integer syntax read plainly: leading blanks, a sign, then
-// decimal digits within the 32-bit range, or $, x or 0x and hex digits whose
-// value fits in 32 bits, taken in two's complement. Anything else: no value.
-std::optional<std::int32_t> readInteger(const QString& text) {
-    qsizetype at = 0;
-    while (at < text.size() && text[at] == QLatin1Char(' ')) {
-        ++at;
-    }
-    bool negative = false;
-    if (at < text.size() && (text[at] == QLatin1Char('+') || text[at] == QLatin1Char('-'))) {
-        negative = text[at] == QLatin1Char('-');
-        ++at;
-    }
-    const QString rest = text.mid(at);
-    int base = 10;
-    qsizetype digitsFrom = 0;
-    if (rest.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        base = 16;
-        digitsFrom = 2;
-    } else if (rest.startsWith(QLatin1Char('$')) || rest.startsWith(QLatin1Char('x'), Qt::CaseInsensitive)) {
-        base = 16;
-        digitsFrom = 1;
-    }
-    const QString digits = rest.mid(digitsFrom);
-    if (digits.isEmpty()) {
-        return std::nullopt;
-    }
-    std::uint64_t value = 0;
-    for (QChar c : digits) {
-        const bool ok = base == 16 ? isHexDigit(c) : (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-        if (!ok) {
-            return std::nullopt;
-        }
-        value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(QString(c).toInt(nullptr, 16));
-        if (value > 0xFFFF'FFFFu) {
-            return std::nullopt;
-        }
-    }
-    if (base == 10) {
-        const std::int64_t signedValue =
-            negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
-        if (signedValue < INT32_MIN || signedValue > INT32_MAX) {
-            return std::nullopt;
-        }
-        return static_cast<std::int32_t>(signedValue);
-    }
-    const auto pattern = static_cast<std::uint32_t>(value);
-    return static_cast<std::int32_t>(negative ? 0u - pattern : pattern);
-}
+// --- the design's rules, from the tests' oracle and the second reader -----
 
 std::uint16_t lowBitsOf(const QString& text) {
-    return static_cast<std::uint16_t>(static_cast<std::uint32_t>(readInteger(text).value_or(0)) & 0xFFFF);
+    const auto read = vorl::fuzz::plainReadInteger(text.toStdString());
+    return static_cast<std::uint16_t>(static_cast<std::uint32_t>(read.value_or(0)) & 0xFFFF);
 }
 
 QString limitedText(std::int64_t value) {
@@ -126,7 +58,7 @@ struct WindowState {
 class Session {
 public:
     Session(FormFixture& f, std::uint32_t seed) : f_(f), random_(seed) {
-        f_.field()->setBeep([this] { ++beeps_; });
+        replaceFieldBeep(f_.field(), [this] { ++beeps_; });
         watchHandlers();
     }
 
@@ -134,7 +66,7 @@ public:
         WindowState s{f_.fieldText(), 0, f_.display(1), f_.display(2)};
         for (int n = 1; n <= 16; ++n) {
             if (f_.box(n)->isChecked()) {
-                s.boxes |= static_cast<std::uint16_t>(1u << bitOfBox(n));
+                s.boxes |= static_cast<std::uint16_t>(vorl::oracle::weightOfBox(n));
             }
         }
         return s;
@@ -161,8 +93,12 @@ private:
     // The window's own connections are replaced by the same calls wrapped in
     // a watch, so that the test sees each handler begin and end.
     void watchHandlers() {
-        TMainForm* form = f_.form.get();
-        TSpinEdit* field = f_.field();
+        auto* form = dynamic_cast<TMainForm*>(f_.form.get());
+        auto* field = qobject_cast<TSpinEdit*>(f_.field());
+        if (form == nullptr || field == nullptr) {
+            fail(QStringLiteral("the window is no TMainForm with a TSpinEdit"));
+            return;
+        }
         if (!QObject::disconnect(field, &TSpinEdit::OnChange, form, nullptr)) {
             fail(QStringLiteral("the field's OnChange is not wired to the window"));
         }
@@ -172,7 +108,7 @@ private:
             leaveEdtValueChange();
         });
         for (int n = 1; n <= 16; ++n) {
-            TCheckBox* box = f_.box(n);
+            auto* box = qobject_cast<TCheckBox*>(f_.box(n));
             if (!QObject::disconnect(box, &TCheckBox::OnClick, form, nullptr)) {
                 fail(QStringLiteral("Cb%1's OnClick is not wired to the window").arg(n));
             }
@@ -244,8 +180,11 @@ private:
         if (handlerRuns_ > 0) {
             handled_ = true;
         }
-        if (handled_ && (s.display1 != glyphText(s.boxes, 1) || s.display2 != glyphText(s.boxes, 2))) {
-            fail(QStringLiteral("displays '%1' '%2' do not show boxes %3").arg(s.display1, s.display2).arg(s.boxes));
+        if (handled_ && (s.display1 != pictureOf(1, s.boxes) || s.display2 != pictureOf(2, s.boxes))) {
+            fail(QStringLiteral("displays '%1' '%2' do not show boxes %3: '%4' '%5'")
+                     .arg(s.display1, s.display2)
+                     .arg(s.boxes)
+                     .arg(pictureOf(1, s.boxes), pictureOf(2, s.boxes)));
         }
         if (lowBitsOf(s.field) != s.boxes) {
             fail(QStringLiteral("field '%1' and boxes %2 disagree").arg(s.field.left(40)).arg(s.boxes));
@@ -469,8 +408,8 @@ private:
     // button and back, released over it or away from it. Holds take real time,
     // so they are rare.
     void holdStepButton() {
-        const int firstBeat = static_cast<int>(vorl::StepRepeat::kFirstDelay);
-        const int interval = static_cast<int>(vorl::StepRepeat::kInterval);
+        const int firstBeat = static_cast<int>(vorl::oracle::kFirstBeat);
+        const int interval = static_cast<int>(vorl::oracle::kBeatInterval);
         StepButton* button = stepButton();
         lastAction_ = QStringLiteral("hold a step button");
         QTest::mousePress(button, Qt::LeftButton);

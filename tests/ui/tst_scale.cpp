@@ -85,7 +85,11 @@ void ScaleTest::paintsAtTheScreenScale() {
                 mixedBlocks += uniform ? 0 : 1;
             }
         }
-        QVERIFY2(mixedBlocks > 10, qPrintable(QString::number(mixedBlocks)));
+        QVERIFY2(mixedBlocks > 10,
+                 qPrintable(QStringLiteral("Label3 has %1 blocks of %2x%2 pixels that are not one colour, expected "
+                                           "more than 10")
+                                .arg(mixedBlocks)
+                                .arg(step)));
     }
 }
 
@@ -99,15 +103,16 @@ void ScaleTest::glyphInkStandsUnderItsBox_data() {
 
 // Measured on the rendered window: for every position, the ink of the glyph
 // below the row of boxes is centred within 3 pixels, scaled, of the box above
-// it, and is a bar exactly where the bit is set.
+// it, and is a bar exactly where the oracle sets the bit.
 void ScaleTest::glyphInkStandsUnderItsBox() {
     QFETCH(QString, address);
     FormFixture f;
     f.typeIntoField(address);
+    const std::vector<int> set = vorl::oracle::boxesOf(static_cast<std::uint16_t>(address.toInt()));
     const qreal scale = f.form->devicePixelRatioF();
     const QImage image = f.form->grab().toImage();
     for (int n = 1; n <= 16; ++n) {
-        TCheckBox* box = f.box(n);
+        QCheckBox* box = f.box(n);
         const QRectF boxArea = inWindow(box, f.form.get());
         const QRectF display = inWindow(f.control(n <= 8 ? "LbDisp1" : "LbDisp2"), f.form.get());
         const QRectF below(boxArea.center().x() - 14, boxArea.bottom() + 4, 28,
@@ -118,7 +123,14 @@ void ScaleTest::glyphInkStandsUnderItsBox() {
         const double boxCentre = boxArea.center().x() * scale;
         QVERIFY2(std::abs(ink.centreX() - boxCentre) <= 3 * scale,
                  qPrintable(where + QStringLiteral(": ink at %1, box at %2").arg(ink.centreX()).arg(boxCentre)));
-        QCOMPARE(ink.rows > below.height() * scale / 2, box->isChecked());
+        const bool bar = ink.rows > below.height() * scale / 2;
+        const bool expected = std::ranges::find(set, n) != set.end();
+        QVERIFY2(bar == expected,
+                 qPrintable(where + QStringLiteral(": ink in %1 of the %2 pixel rows below it, %3 expected")
+                                        .arg(ink.rows)
+                                        .arg(qRound(below.height() * scale))
+                                        .arg(expected ? QStringLiteral("a bar, over half of them")
+                                                      : QStringLiteral("no bar, half of them or fewer"))));
     }
 }
 

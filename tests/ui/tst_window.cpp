@@ -1,10 +1,12 @@
 #include <QContextMenuEvent>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QtTest>
 
+#include "TCheckBox.h"
 #include "form_fixture.h"
 #include "ui_test_main.h"
 #include "window_geometry.h"
@@ -16,6 +18,7 @@ class WindowTest : public QObject {
 private slots:
     void windowIsFixedWithoutMaximise();
     void controlsStandWhereTheLayoutPutsThem();
+    void eachControlHasAPlaceOfItsOwn();
     void fontsAreTheDesignFacesStandIn();
     void startsAtZeroWithTheDesignPicture();
     void followsTheDesktopPalette();
@@ -68,23 +71,81 @@ void WindowTest::controlsStandWhereTheLayoutPutsThem() {
         }
     }
     for (int n = 1; n <= 16; ++n) {
-        TCheckBox* box = f.box(n);
+        QCheckBox* box = f.box(n);
         QCOMPARE(box->parentWidget()->objectName(), QString::fromLatin1(n <= 8 ? "GroupBox1" : "GroupBox2"));
         QCOMPARE(box->geometry(), QRect(kBoxLeft.at((n - 1) % 8), kBoxTop, kBoxSize, kBoxSize));
         QVERIFY(box->text().isEmpty());
     }
-    QCOMPARE(f.control<TLabel>("Label3")->text(), QStringLiteral("Address:"));
-    QCOMPARE(f.control<TGroupBox>("GroupBox1")->title(), QStringLiteral("Config1:"));
-    QCOMPARE(f.control<TGroupBox>("GroupBox2")->title(), QStringLiteral("Config2:"));
+    QCOMPARE(f.control<QLabel>("Label3")->text(), QStringLiteral("Address:"));
+    QCOMPARE(f.control<QGroupBox>("GroupBox1")->title(), QStringLiteral("Config1:"));
+    QCOMPARE(f.control<QGroupBox>("GroupBox2")->title(), QStringLiteral("Config2:"));
     for (const char* name : {"Label2", "Label6"}) {
-        QCOMPARE(f.control<TLabel>(name)->text(), QStringLiteral("1"));
+        QCOMPARE(f.control<QLabel>(name)->text(), QStringLiteral("1"));
     }
     for (const char* name : {"Label4", "Label7"}) {
-        QCOMPARE(f.control<TLabel>(name)->text(), QStringLiteral("2"));
+        QCOMPARE(f.control<QLabel>(name)->text(), QStringLiteral("2"));
     }
     // The display's glyphs lie under the boxes: the boxes must be on top.
     QWidget* group = f.control("GroupBox1");
     QCOMPARE(group->childAt(f.box(1)->geometry().center()), static_cast<QWidget*>(f.box(1)));
+}
+
+namespace {
+
+// The controls the layout placed in a parent, as the user sees them: Qt's
+// own inner widgets (named qt_...) and hidden helpers are not among them.
+QList<QWidget*> placedIn(QWidget* parent) {
+    QList<QWidget*> placed;
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")) &&
+            !child->isHidden()) {
+            placed << child;
+        }
+    }
+    return placed;
+}
+
+// The one overlap the design draws: a bank's boxes over the top of its picture.
+bool isDesignedOverlap(const QWidget* a, const QWidget* b) {
+    const auto boxOverPicture = [](const QWidget* box, const QWidget* picture) {
+        return qobject_cast<const QCheckBox*>(box) != nullptr &&
+               picture->objectName().startsWith(QLatin1String("LbDisp"));
+    };
+    return boxOverPicture(a, b) || boxOverPicture(b, a);
+}
+
+}  // namespace
+
+// A new control needs a free place: within its parent, and clear of every
+// other control there but for the overlap the design draws. Checked on what
+// the window made, not on the layout table, so that a caption that grew with
+// its font counts as well.
+void WindowTest::eachControlHasAPlaceOfItsOwn() {
+    FormFixture f;
+    QList<QWidget*> parents{f.form.get()};
+    for (QGroupBox* group : f.form->findChildren<QGroupBox*>()) {
+        parents << group;
+    }
+    for (QWidget* parent : parents) {
+        const QList<QWidget*> placed = placedIn(parent);
+        for (qsizetype i = 0; i < placed.size(); ++i) {
+            const QWidget* a = placed.at(i);
+            QVERIFY2(parent->rect().contains(a->geometry()),
+                     qPrintable(QStringLiteral("%1 at %2 reaches out of %3, %4 by %5")
+                                    .arg(a->objectName())
+                                    .arg(QDebug::toString(a->geometry()))
+                                    .arg(parent->objectName())
+                                    .arg(parent->width())
+                                    .arg(parent->height())));
+            for (qsizetype j = i + 1; j < placed.size(); ++j) {
+                const QWidget* b = placed.at(j);
+                QVERIFY2(!a->geometry().intersects(b->geometry()) || isDesignedOverlap(a, b),
+                         qPrintable(QStringLiteral("%1 at %2 overlaps %3 at %4 in %5")
+                                        .arg(a->objectName(), QDebug::toString(a->geometry()), b->objectName(),
+                                             QDebug::toString(b->geometry()), parent->objectName())));
+            }
+        }
+    }
 }
 
 void WindowTest::fontsAreTheDesignFacesStandIn() {
@@ -106,9 +167,10 @@ void WindowTest::startsAtZeroWithTheDesignPicture() {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.field()));
     QVERIFY(f.tickedBoxes().empty());
     for (int bank : {1, 2}) {
-        // Fifteen characters: no handler has rewritten the design caption.
-        QCOMPARE(f.display(bank), QStringLiteral(": : : : : : : :"));
-        QCOMPARE(f.control(bank == 1 ? "LbDisp1" : "LbDisp2")->width(), 15 * geometry::kGlyphCell);
+        // Without its last blank: no handler has rewritten the design caption.
+        const QString design = QString::fromStdString(vorl::oracle::designPicture());
+        QCOMPARE(f.display(bank), design);
+        QCOMPARE(f.control(bank == 1 ? "LbDisp1" : "LbDisp2")->width(), design.size() * geometry::kGlyphCell);
     }
 }
 
@@ -181,7 +243,7 @@ void WindowTest::shiftF10DoesWhatTheMenuKeyDoes() {
     f.typeIntoField(QStringLiteral("300"));
     QWidget* focused = f.control(control.toLatin1().constData());
     focused->setFocus(Qt::TabFocusReason);
-    QSignalSpy clicks(f.box(5), &TCheckBox::OnClick);
+    QSignalSpy clicks(f.control<TCheckBox>("Cb5"), &TCheckBox::OnClick);
 
     const auto closeMenu = [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -1,18 +1,20 @@
 #pragma once
 
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QTest>
 
-#include "main.h"
+#include "main_window.h"
 #include "step_button.h"
 
 // Driving the window in this process under a compositor without a seat.
 
 // What a row of a test does to the window.
-using Action = void (*)(TMainForm& form);
+using Action = void (*)(TForm& form);
 Q_DECLARE_METATYPE(Action)
 
-inline TSpinEdit* field(TMainForm& form) {
-    return form.findChild<TSpinEdit*>(QStringLiteral("EdtValue"));
+inline QPlainTextEdit* field(TForm& form) {
+    return form.findChild<QPlainTextEdit*>(QStringLiteral("EdtValue"));
 }
 
 // On a compositor without a seat, Qt 6.4's Wayland input context ends the
@@ -20,17 +22,17 @@ inline TSpinEdit* field(TMainForm& form) {
 // and when a caret is drawn on an empty line (to ask the input direction).
 // So keys reach the field as presses only, which is where it acts, and a
 // test leaves text on the caret's line before the window paints again.
-inline void pressInField(TMainForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+inline void pressInField(TForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyPress(field(form), key, modifiers);
 }
 
-inline void typeInField(TMainForm& form, const char* text) {
+inline void typeInField(TForm& form, const char* text) {
     for (; *text != '\0'; ++text) {
         QTest::keyPress(field(form), *text);
     }
 }
 
-inline StepButton* stepButton(TMainForm& form, StepButton::Direction direction) {
+inline StepButton* stepButton(TForm& form, StepButton::Direction direction) {
     for (StepButton* button : field(form)->findChildren<StepButton*>()) {
         if (button->direction() == direction) {
             return button;
@@ -39,6 +41,6 @@ inline StepButton* stepButton(TMainForm& form, StepButton::Direction direction) 
     return nullptr;
 }
 
-inline TCheckBox* box(TMainForm& form, const char* name) {
-    return form.findChild<TCheckBox*>(QString::fromLatin1(name));
+inline QCheckBox* box(TForm& form, const char* name) {
+    return form.findChild<QCheckBox*>(QString::fromLatin1(name));
 }

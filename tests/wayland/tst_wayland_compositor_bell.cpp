@@ -7,7 +7,7 @@
 #include "TApplication.h"
 #include "compositor_bells.h"
 #include "headless_weston.h"
-#include "main.h"
+#include "main_window.h"
 #include "seatless_keys.h"
 #include "wayland_bell.h"
 
@@ -38,7 +38,7 @@ private:
     QString expected_;
     std::unique_ptr<XdgSystemBell> xdgMarker_;
     std::unique_ptr<GtkShell> gtkMarker_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<TForm> form_;
 };
 
 void CompositorBellTest::initTestCase() {
@@ -55,7 +55,7 @@ void CompositorBellTest::initTestCase() {
 }
 
 void CompositorBellTest::init() {
-    form_ = std::make_unique<TMainForm>();
+    form_ = createMainForm();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -80,34 +80,34 @@ void CompositorBellTest::ringsOncePerRefusedKey_data() {
     QTest::addColumn<Action>("action");
     QTest::addColumn<int>("rings");
 
-    QTest::newRow("a letter") << Action([](TMainForm& f) { pressInField(f, Qt::Key_A); }) << 1;
-    QTest::newRow("Enter") << Action([](TMainForm& f) { pressInField(f, Qt::Key_Return); }) << 1;
-    QTest::newRow("three refused keys") << Action([](TMainForm& f) { typeInField(f, "x$ "); }) << 3;
-    QTest::newRow("refused among accepted") << Action([](TMainForm& f) { typeInField(f, "1q2"); }) << 1;
-    QTest::newRow("digits and signs") << Action([](TMainForm& f) { typeInField(f, "-12+3"); }) << 0;
-    QTest::newRow("Backspace and Delete") << Action([](TMainForm& f) {
+    QTest::newRow("a letter") << Action([](TForm& f) { pressInField(f, Qt::Key_A); }) << 1;
+    QTest::newRow("Enter") << Action([](TForm& f) { pressInField(f, Qt::Key_Return); }) << 1;
+    QTest::newRow("three refused keys") << Action([](TForm& f) { typeInField(f, "x$ "); }) << 3;
+    QTest::newRow("refused among accepted") << Action([](TForm& f) { typeInField(f, "1q2"); }) << 1;
+    QTest::newRow("digits and signs") << Action([](TForm& f) { typeInField(f, "-12+3"); }) << 0;
+    QTest::newRow("Backspace and Delete") << Action([](TForm& f) {
         typeInField(f, "123");
         pressInField(f, Qt::Key_Backspace);
         pressInField(f, Qt::Key_Home);
         pressInField(f, Qt::Key_Delete);
     }) << 0;
-    QTest::newRow("Up and Down") << Action([](TMainForm& f) {
+    QTest::newRow("Up and Down") << Action([](TForm& f) {
         pressInField(f, Qt::Key_Up);
         pressInField(f, Qt::Key_Down);
     }) << 0;
-    QTest::newRow("Ctrl+Enter") << Action([](TMainForm& f) {
+    QTest::newRow("Ctrl+Enter") << Action([](TForm& f) {
         pressInField(f, Qt::Key_Return, Qt::ControlModifier);
         typeInField(f, "4");
     }) << 0;
-    QTest::newRow("step buttons clicked") << Action([](TMainForm& f) {
+    QTest::newRow("step buttons clicked") << Action([](TForm& f) {
         QTest::mouseClick(stepButton(f, StepButton::Direction::Up), Qt::LeftButton);
         QTest::mouseClick(stepButton(f, StepButton::Direction::Down), Qt::LeftButton);
     }) << 0;
-    QTest::newRow("boxes clicked") << Action([](TMainForm& f) {
+    QTest::newRow("boxes clicked") << Action([](TForm& f) {
         QTest::mouseClick(box(f, "Cb1"), Qt::LeftButton);
         QTest::mouseClick(box(f, "Cb16"), Qt::LeftButton);
     }) << 0;
-    QTest::newRow("Space on a box") << Action([](TMainForm& f) { QTest::keyClick(box(f, "Cb3"), Qt::Key_Space); }) << 0;
+    QTest::newRow("Space on a box") << Action([](TForm& f) { QTest::keyClick(box(f, "Cb3"), Qt::Key_Space); }) << 0;
 }
 
 void CompositorBellTest::ringsOncePerRefusedKey() {

@@ -6,7 +6,7 @@
 
 #include "TApplication.h"
 #include "headless_weston.h"
-#include "main.h"
+#include "main_window.h"
 #include "private_sound_server.h"
 #include "seatless_keys.h"
 #include "wayland_bell.h"
@@ -67,7 +67,7 @@ private slots:
 private:
     PrivateSoundServer& sound_;
     GSettings* settings_ = nullptr;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<TForm> form_;
 };
 
 void ThemeBellTest::initTestCase() {
@@ -85,7 +85,7 @@ void ThemeBellTest::cleanupTestCase() {
 }
 
 void ThemeBellTest::init() {
-    form_ = std::make_unique<TMainForm>();
+    form_ = createMainForm();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -99,20 +99,20 @@ void ThemeBellTest::playsOncePerRefusedKey_data() {
     QTest::addColumn<Action>("action");
     QTest::addColumn<int>("playbacks");
 
-    const Action refusedKeys = [](TMainForm& f) {
+    const Action refusedKeys = [](TForm& f) {
         pressInField(f, Qt::Key_A);
         pressInField(f, Qt::Key_Return);
     };
     QTest::newRow("refused keys") << true << refusedKeys << 2;
     QTest::newRow("refused keys, event sounds off") << false << refusedKeys << 0;
-    QTest::newRow("accepted keys, steps and a box") << true << Action([](TMainForm& f) {
+    QTest::newRow("accepted keys, steps and a box") << true << Action([](TForm& f) {
         typeInField(f, "12");
         pressInField(f, Qt::Key_Backspace);
         pressInField(f, Qt::Key_Up);
         for (StepButton* button : field(f)->findChildren<StepButton*>()) {
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        QTest::mouseClick(f.findChild<TCheckBox*>(QStringLiteral("Cb5")), Qt::LeftButton);
+        QTest::mouseClick(f.findChild<QCheckBox*>(QStringLiteral("Cb5")), Qt::LeftButton);
     }) << 0;
 }
 

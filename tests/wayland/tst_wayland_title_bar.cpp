@@ -4,7 +4,7 @@
 
 #include "TApplication.h"
 #include "headless_sway.h"
-#include "main.h"
+#include "main_window.h"
 #include "step_button.h"
 #include "title_bar_handover.h"
 
@@ -46,7 +46,7 @@ private:
     QString unpainted(const QImage& screenshot, const QRect& clientArea) const;
 
     HeadlessSway& sway_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<TForm> form_;
 };
 
 void WaylandTitleBarTest::cleanup() {
@@ -94,7 +94,7 @@ void WaylandTitleBarTest::paintsTheWholeWindow() {
     if (first == TitleBar::Qt) {
         QVERIFY(sway_.handNewWindowsTitleBarsToQt());
     }
-    form_ = std::make_unique<TMainForm>();
+    form_ = createMainForm();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QRect client = clientAreaShown(first);

@@ -1,10 +1,13 @@
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QtTest>
 #include <cstdio>
 #include <optional>
 
 #include "TApplication.h"
+#include "address_oracle.h"
 #include "headless_weston.h"
-#include "main.h"
+#include "main_window.h"
 #include "scene_graph.h"
 #include "switch_screenshot.h"
 #include "window_geometry.h"
@@ -34,12 +37,12 @@ private:
     QRect clientAreaShown();
 
     HeadlessWeston& weston_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<TForm> form_;
 };
 
 void WaylandWindowTest::init() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    form_ = std::make_unique<TMainForm>();
+    form_ = createMainForm();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -81,14 +84,16 @@ void WaylandWindowTest::maximisingChangesNothing() {
 // the screen through the compositor. (A compositor without a seat sends no
 // keys, and Qt 6.4's Wayland input context cannot take synthetic ones.)
 void WaylandWindowTest::controlsShowThroughTheCompositor() {
-    for (const char* name : {"Cb3", "Cb4", "Cb6", "Cb16"}) {
-        auto* box = form_->findChild<TCheckBox*>(QString::fromLatin1(name));
+    // Boxes in both banks.
+    const std::uint16_t address = 300;
+    for (int n : vorl::oracle::boxesOf(address)) {
+        auto* box = form_->findChild<QCheckBox*>(QStringLiteral("Cb%1").arg(n));
         QVERIFY(box != nullptr);
         QTest::mouseClick(box, Qt::LeftButton);
     }
-    QCOMPARE(form_->findChild<TSpinEdit*>(QStringLiteral("EdtValue"))->toPlainText(), QStringLiteral("300"));
-    const SwitchPicture address300{{"--XX-X--", "-------X"}, {"::||:|::", ":::::::|"}};
-    QTRY_COMPARE_WITH_TIMEOUT(readSwitchPicture(weston_.screenshot(), clientAreaShown()), address300, 5000);
+    QCOMPARE(form_->findChild<QPlainTextEdit*>(QStringLiteral("EdtValue"))->toPlainText(), QString::number(address));
+    QTRY_COMPARE_WITH_TIMEOUT(readSwitchPicture(weston_.screenshot(), clientAreaShown()), expectedPicture(address),
+                              5000);
 }
 
 int main(int argc, char** argv) {

@@ -57,6 +57,16 @@ TEST_F(WineWindowTest, AltF4EndsTheProgramWithCodeZero) {
     EXPECT_EQ(describeWaitStatus(*status), "exit code 0");
 }
 
+// A Wine prefix in which Windows is in dark mode, as Settings sets it for the user.
+std::string darkModePrefix() {
+    const std::string prefix = VORL_WINE_PREFIX "-dark";
+    const bool set =
+        runInPrefix(prefix, {"reg", "add", R"(HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize)", "/v",
+                             "AppsUseLightTheme", "/t", "REG_DWORD", "/d", "0", "/f"});
+    EXPECT_TRUE(set) << "dark mode not set in " << prefix;
+    return prefix;
+}
+
 // The lightest pixel in [left, right) x [top, bottom) of the client area.
 int lightestIn(const WindowImage& image, int left, int top, int right, int bottom) {
     int lightest = 0;
@@ -68,23 +78,22 @@ int lightestIn(const WindowImage& image, int left, int top, int right, int botto
     return lightest;
 }
 
+// The lightest pixel of "Address:", for telling light ink from dark.
+int lightestInLabel(const WindowImage& image) {
+    using namespace geometry;
+    return lightestIn(image, kAddressLabelLeft, kAddressLabelTop, kFieldLeft, kAddressLabelTop + 12);
+}
+
 // Windows in dark mode, as Settings sets it for the user: the whole window
 // follows, boxes included, and a box reads ticked or clear at a glance.
 TEST(WineDarkModeTest, DrawsTheWindowLightOnDarkWhenWindowsIsInDarkMode) {
     using namespace geometry;
     XClient* x = X11Session::client();
     ASSERT_NE(x, nullptr) << "no X server";
-    const std::string prefix = VORL_WINE_PREFIX "-dark";
-    ASSERT_TRUE(
-        runInPrefix(prefix, {"reg", "add", R"(HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize)", "/v",
-                             "AppsUseLightTheme", "/t", "REG_DWORD", "/d", "0", "/f"}));
-    VorlProgram program(*x, programLaunchInPrefix(prefix));
+    VorlProgram program(*x, programLaunchInPrefix(darkModePrefix()));
     ASSERT_TRUE(program.window()) << "no viewable window named Vorl";
 
     // "Address:" in a light ink; the window shows before its first paint.
-    const auto lightestInLabel = [](const WindowImage& image) {
-        return lightestIn(image, kAddressLabelLeft, kAddressLabelTop, kFieldLeft, kAddressLabelTop + 12);
-    };
     constexpr int kLightInk = 155;
     const WindowImage image =
         program.imageOnceShown([&](const WindowImage& shown) { return lightestInLabel(shown) > kLightInk; });
@@ -107,6 +116,44 @@ TEST(WineDarkModeTest, DrawsTheWindowLightOnDarkWhenWindowsIsInDarkMode) {
     EXPECT_GT(lightestInBox(focused, 0), kLightInk) << "no tick in the ticked box";
     constexpr int kNearBackground = 80;
     EXPECT_LT(lightestInBox(focused, 1), kNearBackground) << "the clear box stands out from the window";
+}
+
+// The program takes no command line, and keeps Qt's own options from Qt too:
+// the light window in dark mode is asked for where Qt reads its platform's
+// options otherwise, in the environment.
+TEST(WineDarkModeTest, TheEnvironmentNotTheCommandLineAsksForTheLightWindow) {
+    using namespace geometry;
+    XClient* x = X11Session::client();
+    ASSERT_NE(x, nullptr) << "no X server";
+    const std::string prefix = darkModePrefix();
+    struct Case {
+        const char* asked;
+        ProgramLaunch launch;
+        bool light;
+    };
+    ProgramLaunch fromEnvironment = programLaunchInPrefix(prefix);
+    fromEnvironment.setup.environment = {{"QT_QPA_PLATFORM", "windows:darkmode=0"}};
+    ProgramLaunch fromCommandLine = programLaunchInPrefix(prefix);
+    fromCommandLine.command.insert(fromCommandLine.command.end(), {"-platform", "windows:darkmode=0"});
+    const Case cases[] = {
+        {"QT_QPA_PLATFORM=windows:darkmode=0", fromEnvironment, true},
+        {"-platform windows:darkmode=0, kept from Qt", fromCommandLine, false},
+    };
+    constexpr int kLightInk = 155;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        VorlProgram program(*x, c.launch);
+        ASSERT_TRUE(program.window()) << "no viewable window named Vorl";
+        // Right of the field, the window's own background, once "Address:"
+        // is drawn in an ink of the other kind.
+        const auto background = [](const WindowImage& image) {
+            return image.lightness(kClientWidth - 40, kFieldTop + kFieldHeight / 2);
+        };
+        const WindowImage image = program.imageOnceShown([&](const WindowImage& shown) {
+            return c.light ? background(shown) > kLightInk : lightestInLabel(shown) > kLightInk;
+        });
+        EXPECT_EQ(background(image) > kLightInk, c.light) << "background lightness " << background(image);
+    }
 }
 
 }  // namespace

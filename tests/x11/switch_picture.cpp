@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "address_oracle.h"
 #include "window_geometry.h"
 
 namespace {
@@ -79,6 +80,19 @@ SwitchPicture readSwitchPicture(const WindowImage& image) {
             const int centre = groupLeft + kDisplayLeft + kGlyphPitch * static_cast<int>(position) + kGlyphCentre;
             picture.glyphs[bank] += readGlyph(image, centre, kGroupTop);
         }
+    }
+    return picture;
+}
+
+SwitchPicture expectedPicture(std::uint16_t address) {
+    const char set = vorl::oracle::kSetGlyph.front();
+    const char clear = vorl::oracle::kClearGlyph.front();
+    SwitchPicture picture{{"--------", "--------"}, {std::string(8, clear), std::string(8, clear)}};
+    for (int box : vorl::oracle::boxesOf(address)) {
+        const auto bank = static_cast<std::size_t>((box - 1) / 8);
+        const auto position = static_cast<std::size_t>((box - 1) % 8);
+        picture.boxes[bank][position] = 'X';
+        picture.glyphs[bank][position] = set;
     }
     return picture;
 }

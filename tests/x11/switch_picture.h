@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -19,3 +20,7 @@ struct SwitchPicture {
 std::ostream& operator<<(std::ostream& out, const SwitchPicture& picture);
 
 SwitchPicture readSwitchPicture(const WindowImage& image);
+
+// What the window should show for an address: its boxes from the tests'
+// oracle, and under each the oracle's glyph for a set or a clear bit.
+SwitchPicture expectedPicture(std::uint16_t address);

@@ -14,7 +14,7 @@ constexpr int kRestY = 6;
 // A click as a person makes it: the pointer comes to rest, then the button
 // stays down a moment. Under Wine a press sent the instant the pointer
 // arrives, and let go 12 ms later (xdotool's own click), never reaches the
-// window. Well below the 400 ms after which a held step button repeats.
+// window. Well below the first beat, after which a held step button repeats.
 constexpr char kClickPause[] = "0.05";  // seconds, before the press and before the release
 
 // xdotool ends with XCloseDisplay, which waits for the server to have

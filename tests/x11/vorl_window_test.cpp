@@ -16,7 +16,7 @@
 
 #include "address_oracle.h"
 #include "drop_window.h"
-#include "step_repeat.h"
+#include "step_rhythm.h"
 #include "vorl_program.h"
 #include "window_geometry.h"
 #include "x11_session.h"
@@ -39,23 +39,11 @@ std::pair<int, int> boxCentre(int n) {
     return {kGroupLeft[bank] + kBoxLeft[position] + kBoxSize / 2, kGroupTop + kBoxTop + kBoxSize / 2};
 }
 
-const SwitchPicture kAllClear{{"--------", "--------"}, {"::::::::", "::::::::"}};
-
-// What the window shows for an address, from the oracle's boxes.
-SwitchPicture pictureOf(std::uint16_t address) {
-    SwitchPicture picture = kAllClear;
-    for (int box : vorl::oracle::boxesOf(address)) {
-        const auto bank = static_cast<std::size_t>((box - 1) / 8);
-        const auto position = static_cast<std::size_t>((box - 1) % 8);
-        picture.boxes[bank][position] = 'X';
-        picture.glyphs[bank][position] = '|';
-    }
-    return picture;
-}
+const SwitchPicture kAllClear = expectedPicture(0);
 
 // The rhythm of a held step button, as the sleeps below need it.
-constexpr std::chrono::milliseconds kFirstBeat{vorl::StepRepeat::kFirstDelay};
-constexpr std::chrono::milliseconds kBeatInterval{vorl::StepRepeat::kInterval};
+const std::chrono::milliseconds kFirstBeat{vorl::oracle::kFirstBeat};
+const std::chrono::milliseconds kBeatInterval{vorl::oracle::kBeatInterval};
 
 // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
 constexpr long kMwmHintsFunctions = 1L << 0;
@@ -181,9 +169,9 @@ TEST_F(VorlWindowTest, TypedAddressShowsInBoxesAndDisplays) {
         SwitchPicture picture;
     };
     const Case cases[] = {
-        {"300", {{"--XX-X--", "-------X"}, {"::||:|::", ":::::::|"}}},
-        {"4660", {{"--X-XX--", "---X--X-"}, {"::|:||::", ":::|::|:"}}},
-        {vorl::oracle::kLimitText, pictureOf(static_cast<std::uint16_t>(vorl::oracle::kLimit))},
+        {"300", expectedPicture(300)},
+        {"4660", expectedPicture(4660)},
+        {vorl::oracle::kLimitText, expectedPicture(static_cast<std::uint16_t>(vorl::oracle::kLimit))},
         {"0", kAllClear},
     };
     for (const Case& c : cases) {
@@ -198,19 +186,22 @@ TEST_F(VorlWindowTest, TypedAddressShowsInBoxesAndDisplays) {
 TEST_F(VorlWindowTest, ClickedBoxesAddUpInTheField) {
     struct Step {
         int box;
-        std::string field;
-        SwitchPicture picture;
+        std::uint16_t sum;
     };
+    // Bank 2's leftmost box, bank 1's leftmost, and the first again.
+    const auto cb9 = static_cast<std::uint16_t>(vorl::oracle::weightOfBox(9));
+    const auto cb1 = static_cast<std::uint16_t>(vorl::oracle::weightOfBox(1));
     const Step steps[] = {
-        {9, "32768", {{"--------", "X-------"}, {"::::::::", "|:::::::"}}},
-        {1, "32769", {{"X-------", "X-------"}, {"|:::::::", "|:::::::"}}},
-        {9, "1", {{"X-------", "--------"}, {"|:::::::", "::::::::"}}},
+        {9, cb9},
+        {1, static_cast<std::uint16_t>(cb9 + cb1)},
+        {9, cb1},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE("click Cb" + std::to_string(step.box));
         clickBox(step.box);
-        EXPECT_EQ(program_->settledPicture(step.picture), step.picture);
-        EXPECT_EQ(fieldTextAfterFocusing(), step.field);
+        const SwitchPicture picture = expectedPicture(step.sum);
+        EXPECT_EQ(program_->settledPicture(picture), picture);
+        EXPECT_EQ(fieldTextAfterFocusing(), std::to_string(step.sum));
     }
 }
 
@@ -249,7 +240,7 @@ TEST_F(VorlWindowTest, HeldStepButtonStopsWhenTheContextMenuTakesItsRelease) {
 }
 
 TEST_F(VorlWindowTest, EnterRingsTheBellOnceAndChangesNothing) {
-    const SwitchPicture picture300{{"--XX-X--", "-------X"}, {"::||:|::", ":::::::|"}};
+    const SwitchPicture picture300 = expectedPicture(300);
     ASSERT_TRUE(program_->type("300"));
     ASSERT_EQ(program_->settledPicture(picture300), picture300);
     ASSERT_EQ(x_->takeBells(), 0);

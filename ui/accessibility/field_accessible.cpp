@@ -4,6 +4,7 @@
 #include <QScopedValueRollback>
 #include <QTextCursor>
 #include <algorithm>
+#include <tuple>
 
 #include "TSpinEdit.h"
 #include "address_field.h"
@@ -21,10 +22,46 @@ void send(QAccessibleEvent& event) {
 
 }  // namespace
 
-FieldAccessible::FieldAccessible(TSpinEdit* field) : ChosenChildrenAccessible(field, QAccessible::SpinBox) {}
+FieldAccessible::FieldAccessible(TSpinEdit* field) : ChosenChildrenAccessible(field, QAccessible::SpinBox) {
+    textWatch_ = QObject::connect(field, &QPlainTextEdit::textChanged, [this] {
+        text_.reset();
+        characters_.reset();
+    });
+}
+
+FieldAccessible::~FieldAccessible() {
+    QObject::disconnect(textWatch_);
+}
 
 TSpinEdit* FieldAccessible::field() const {
     return static_cast<TSpinEdit*>(widget());
+}
+
+const QString& FieldAccessible::currentText() const {
+    if (!text_) {
+        text_ = QString::fromStdString(field()->text());
+    }
+    return *text_;
+}
+
+QTextBoundaryFinder& FieldAccessible::characterBoundaries() const {
+    if (!characters_) {
+        characters_.emplace(QTextBoundaryFinder::Grapheme, currentText());
+    }
+    return *characters_;
+}
+
+std::optional<std::pair<int, int>> FieldAccessible::characterAt(int offset) const {
+    if (offset < 0 || offset >= currentText().size()) {
+        return std::nullopt;
+    }
+    QTextBoundaryFinder& boundaries = characterBoundaries();
+    boundaries.setPosition(offset);
+    if (!boundaries.isAtBoundary()) {
+        boundaries.toPreviousBoundary();
+    }
+    const auto start = static_cast<int>(boundaries.position());
+    return std::pair{start, static_cast<int>(boundaries.toNextBoundary())};
 }
 
 void* FieldAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -131,7 +168,7 @@ void FieldAccessible::setCursorPosition(int position) {
 }
 
 QString FieldAccessible::text(int startOffset, int endOffset) const {
-    const QString all = QString::fromStdString(field()->text());
+    const QString& all = currentText();
     if (endOffset == -1 || endOffset > all.size()) {
         endOffset = static_cast<int>(all.size());
     }
@@ -141,12 +178,57 @@ QString FieldAccessible::text(int startOffset, int endOffset) const {
     return all.mid(startOffset, endOffset - startOffset);
 }
 
+QString FieldAccessible::characterText(std::optional<std::pair<int, int>> character, int* startOffset,
+                                       int* endOffset) const {
+    if (!character) {
+        *startOffset = *endOffset = -1;  // no such character
+        return {};
+    }
+    std::tie(*startOffset, *endOffset) = *character;
+    return text(*startOffset, *endOffset);
+}
+
+QString FieldAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                      int* endOffset) const {
+    if (boundaryType != QAccessible::CharBoundary) {
+        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    }
+    const int length = characterCount();
+    if (length > 0 && (offset == -1 || offset == length)) {
+        *startOffset = *endOffset = length;
+        return {};
+    }
+    return characterText(characterAt(offset), startOffset, endOffset);
+}
+
+QString FieldAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                          int* endOffset) const {
+    if (boundaryType != QAccessible::CharBoundary) {
+        return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+    }
+    const int length = characterCount();
+    const int at = offset == -1 ? length : offset;
+    // The character before the one at the offset, or the last one at the end.
+    const auto here = characterAt(at);
+    const int before = (here ? here->first : at) - 1;
+    return characterText(at >= 0 && at <= length ? characterAt(before) : std::nullopt, startOffset, endOffset);
+}
+
+QString FieldAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                         int* endOffset) const {
+    if (boundaryType != QAccessible::CharBoundary) {
+        return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+    }
+    const auto here = characterAt(offset);
+    return characterText(here ? characterAt(here->second) : std::nullopt, startOffset, endOffset);
+}
+
 int FieldAccessible::characterCount() const {
-    return static_cast<int>(QString::fromStdString(field()->text()).size());
+    return static_cast<int>(currentText().size());
 }
 
 QRect FieldAccessible::characterRect(int offset) const {
-    const QString all = QString::fromStdString(field()->text());
+    const QString& all = currentText();
     if (offset < 0 || offset >= all.size()) {
         return {};
     }

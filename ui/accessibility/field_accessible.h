@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QMetaObject>
+#include <QString>
+#include <QTextBoundaryFinder>
+#include <optional>
+#include <utility>
 
 #include "chosen_children_accessible.h"
 
@@ -15,6 +20,7 @@ class FieldAccessible : public ChosenChildrenAccessible,
                         public QAccessibleTextInterface {
 public:
     explicit FieldAccessible(TSpinEdit* field);
+    ~FieldAccessible() override;
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
@@ -34,6 +40,12 @@ public:
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
     QString text(int startOffset, int endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override;
     int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
@@ -48,6 +60,21 @@ protected:
 
 private:
     TSpinEdit* field() const;
+
+    // A screen reader walks a text one character at a time, and the field may
+    // hold 32,767 of them: the text is read from the field and its characters'
+    // boundaries found once per change, not once per character.
+    const QString& currentText() const;
+    QTextBoundaryFinder& characterBoundaries() const;
+    // The characters, each with its combining marks or both halves of its
+    // surrogate pair, at, before or after an offset, as [start, end).
+    std::optional<std::pair<int, int>> characterAt(int offset) const;
+    // A character's text and place, or none at -1, -1, as the queries answer.
+    QString characterText(std::optional<std::pair<int, int>> character, int* startOffset, int* endOffset) const;
+
+    QMetaObject::Connection textWatch_;
+    mutable std::optional<QString> text_;
+    mutable std::optional<QTextBoundaryFinder> characters_;
 };
 
 // Tells assistive tools what a change of the field's text took out and put

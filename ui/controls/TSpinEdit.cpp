@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "address_field.h"
+#include "field_beep.h"
 #include "step_button.h"
 #include "system_beep.h"
 #include "text_room.h"
@@ -378,4 +379,13 @@ void TSpinEdit::resizeEvent(QResizeEvent* event) {
     upButton_->setGeometry(inside.right() + 1 - kButtonWidth, inside.top(), kButtonWidth, upHeight);
     downButton_->setGeometry(inside.right() + 1 - kButtonWidth, inside.top() + upHeight, kButtonWidth,
                              inside.height() - upHeight);
+}
+
+bool replaceFieldBeep(QWidget* field, std::function<void()> beep) {
+    auto* spinEdit = qobject_cast<TSpinEdit*>(field);
+    if (spinEdit == nullptr) {
+        return false;
+    }
+    spinEdit->setBeep(std::move(beep));
+    return true;
 }

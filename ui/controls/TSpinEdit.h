@@ -29,7 +29,7 @@ public:
     std::string text() const override;
     void replaceText(const std::string& text) override;
 
-    // Tests count refusals by replacing the system beep.
+    // Tests count refusals by replacing the system beep (field_beep.h).
     void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
 signals:

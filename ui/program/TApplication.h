@@ -9,8 +9,11 @@
 // main window, and runs the message loop until that window closes.
 class TApplication : public QApplication {
 public:
-    // Takes main()'s arguments, but passes Qt only the program's name: Qt's
-    // own command-line options are not offered.
+    // Takes main()'s arguments, but passes Qt only the program's name: the
+    // program has no command line, and Qt's own options are not offered
+    // either, as the session is set up from the environment before Qt starts
+    // (ui/platform). Qt's platform options are asked for there too, with
+    // QT_QPA_PLATFORM (windows:darkmode=0 for the light window on Windows).
     TApplication(int argc, char** argv);
     ~TApplication() override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "address_sync.h"
+#include "main_window.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ vorl::AddressControls controlsOf(TMainForm& form) {
 std::array<TCheckBox*, 16> boxesOf(const TMainForm& form) {
     return {form.Cb1, form.Cb2,  form.Cb3,  form.Cb4,  form.Cb5,  form.Cb6,  form.Cb7,  form.Cb8,
             form.Cb9, form.Cb10, form.Cb11, form.Cb12, form.Cb13, form.Cb14, form.Cb15, form.Cb16};
+}
+
+std::unique_ptr<TForm> createMainForm() {
+    return std::make_unique<TMainForm>();
 }
 
 void TMainForm::Cb1Click(QObject*) {

@@ -37,17 +37,27 @@ struct ControlRow {
     std::string_view caption;
 };
 
-// Adding a control takes:
-// - a member in TMainForm (main.h) and a row here;
+// Adding a control, a caption say, takes:
+// - a free place: within its parent, and clear of every other control there.
+//   The one overlap the design draws is a bank's boxes over the top of its
+//   picture; tests/ui/tst_window.cpp (eachControlHasAPlaceOfItsOwn) fails on
+//   any other, as the window draws it, with the fonts it has;
+// - a name as the form designer gives one: the class without its T and the
+//   lowest number no control of that class has. Label1 and Label5 are free,
+//   so a new caption is Label1;
+// - a member of that name in TMainForm (main.h) and a row here, in the order
+//   the Tab key should visit it;
 // - its place once more in the tests' own statement of the window's geometry
 //   (tests/support/window_geometry.h), and a row in the table of
-//   tests/ui/tst_window.cpp that compares the two. The place is written twice
-//   on purpose: the test holds the table to what was meant, so it must not
-//   read the table;
+//   tests/ui/tst_window.cpp (controlsStandWhereTheLayoutPutsThem) that
+//   compares the two. The place is written twice on purpose: the test holds
+//   the table to what was meant, so it must not read the table;
 // - for a control placed on the window itself, its name in the list of the
 //   window's children as assistive tools meet them, in row order, in
 //   tests/ui/tst_accessibility.cpp (controlsAreNamedAndDescribed). Inside a
-//   bank they meet only its switches and its picture (bank_accessible.cpp).
+//   bank they meet only its switches and its picture (bank_accessible.cpp);
+// - a line in the README's Names list saying what the name stands for;
+// - a new picture of the window: scripts/screenshot writes docs/window.png.
 //
 // Every number in a row is used: place for all, size for the controls of
 // fixed size. Rows are in creation order, so a later row lies on top of an
