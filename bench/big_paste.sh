@@ -17,7 +17,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 vorl=$1
 paste_answer=$2
 runs=${3:-${PASTE_RUNS:-5}}
-"$root/scripts/setup" xclip >&2
+"$root/scripts/lib/setup" bench
 
 . "$root/scripts/lib/private_display.sh"
 start_private_display

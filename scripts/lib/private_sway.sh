@@ -1,14 +1,14 @@
 # Sourced after private_display.sh, whose background_pids, private_work and
 # poll it uses: a private headless sway for scripts that measure native
 # Wayland clients on a machine without a screen. sway refuses to run as root;
-# root runs it as the account scripts/sway-user makes.
+# root runs it as the account scripts/lib/sway-user makes.
 
 # Starts sway with one output of the given size (1280x1024 unless given), its
 # own title bars, no XWayland; points WAYLAND_DISPLAY and SWAYSOCK at it.
 start_private_sway() {
     local size=${1:-1280x1024}
     local account sway_dir=$private_work/sway
-    account=$("$root/scripts/sway-user")
+    account=$("$root/scripts/lib/sway-user")
     mkdir -m 700 "$sway_dir"
     printf '%s\n' 'xwayland disable' "output HEADLESS-1 resolution $size" \
         'default_border normal' 'default_floating_border normal' >"$sway_dir/config"

@@ -1,5 +1,6 @@
-# Sourced, with $root set to the checkout: the static Qt for Windows that
-# scripts/build-qt-windows builds, and where it keeps it.
+# Sourced, with $root set to the checkout, once the build packages are
+# installed (the host Qt's version names it): the static Qt for Windows that
+# scripts/lib/build-qt-windows builds, and where it keeps it.
 qt_windows_version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/+.*//')
 qt_windows_toolchain=$root/cmake/toolchains/x86_64-w64-mingw32.cmake
 # A Qt for Windows built here runs the host's own Qt tools (moc, rcc, uic):

@@ -18,8 +18,8 @@ enum class TitleBar { Compositor, Qt };
 // A private headless sway for one test, on a desktop of one plain colour:
 // one output, a seat with no devices until a test adds its own, no
 // XWayland; its own title bars on windows unless told otherwise. sway refuses to run as root, so as root it runs as the
-// account scripts/sway-user makes. Everything it launches runs in a session of its own, which the destructor ends and
-// checks is empty.
+// account scripts/lib/sway-user makes. Everything it launches runs in a session of its own, which the destructor ends
+// and checks is empty.
 class HeadlessSway {
 public:
     static constexpr QSize kOutputSize{1024, 768};
