@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QColor>
 #include <QImage>
 #include <QPalette>
@@ -8,8 +9,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
-
-#include "TCheckBox.h"
 
 // A dark palette as desktops give it in dark mode: light text on a dark
 // window, with a base a little lighter than the window.
@@ -25,7 +24,7 @@ inline QPalette darkPalette() {
 // The share of a box's inside (within its frame) that stands out from the
 // window's background, as the box is drawn now in its window: next to none
 // for a clear box, the tick's strokes for a ticked one.
-inline double boxInk(const TCheckBox* box) {
+inline double boxInk(const QCheckBox* box) {
     // Apart by more than the base of a box from the window behind it, in
     // light and in dark palettes.
     constexpr int kInkDistance = 64;

@@ -52,7 +52,8 @@ void WaylandRepeatedStartsTest::everyStartInARowShowsItsWindow() {
         std::unique_ptr<QProcess> current = startProgram(sway);
         QVERIFY(current->waitForStarted());
         if (previous) {
-            QVERIFY2(previous->waitForFinished(10000), qPrintable(QStringLiteral("start %1 did not end").arg(number - 1)));
+            QVERIFY2(previous->waitForFinished(10000),
+                     qPrintable(QStringLiteral("start %1 did not end").arg(number - 1)));
         }
         QTRY_VERIFY_WITH_TIMEOUT(showsWindowOf(sway, *current) || current->state() == QProcess::NotRunning, 20000);
         QVERIFY2(showsWindowOf(sway, *current),
