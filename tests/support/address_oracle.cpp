@@ -15,6 +15,14 @@ int weightOfBox(int box) {
     return 1 << bitOfBox(box);
 }
 
+int sumOfAllBoxes() {
+    int sum = 0;
+    for (int box = 1; box <= 16; ++box) {
+        sum += weightOfBox(box);
+    }
+    return sum;
+}
+
 std::string bankPicture(int bank, std::uint16_t pattern) {
     std::string text;
     for (int position = 1; position <= 8; ++position) {

@@ -22,6 +22,9 @@ extern const int kLimit;
 int bitOfBox(int box);
 int weightOfBox(int box);
 
+// The sum of all sixteen boxes' weights: every bit set.
+int sumOfAllBoxes();
+
 // What a bank's picture shows at one position for a set and a clear bit.
 extern const std::string_view kSetGlyph;
 extern const std::string_view kClearGlyph;

@@ -438,7 +438,7 @@ void FieldTest::nestedRewritesThroughTheRealField_data() {
     QTest::addColumn<QString>("after");
     QTest::newRow("leading zero dropped") << "03"
                                           << "3";
-    QTest::newRow("65535 limited") << "65535" << kLimitText;
+    QTest::newRow("every bit set, limited") << QString::number(vorl::oracle::sumOfAllBoxes()) << kLimitText;
     QTest::newRow("decimal separator") << "5."
                                        << "0";
     QTest::newRow("both banks") << "300"

@@ -9,8 +9,5 @@
 // area of the window (in screenshot pixels).
 SwitchPicture readSwitchPicture(const QImage& screenshot, const QRect& clientArea);
 
-// The switches as the window opens, at address 0.
-inline const SwitchPicture kAllClear{{"--------", "--------"}, {"::::::::", "::::::::"}};
-
 // For Qt Test's comparisons.
 char* toString(const SwitchPicture& picture);

@@ -67,7 +67,7 @@ void WaylandProgramTest::runsNativelyAndEndsWhenClosed() {
     QCOMPARE(window.surface, window.opaque.marginsAdded(kQtFrame));
 
     // The first frames may still be on their way.
-    QTRY_COMPARE_WITH_TIMEOUT(readSwitchPicture(weston.screenshot(), window.opaque), kAllClear, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(readSwitchPicture(weston.screenshot(), window.opaque), expectedPicture(0), 10000);
 
     weston.closeWindows();
     QVERIFY2(vorl.waitForFinished(10000), "still running after the compositor closed its window");

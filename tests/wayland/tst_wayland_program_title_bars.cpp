@@ -53,7 +53,7 @@ bool paintedWhole(const QImage& screenshot, const QRect& client) {
             }
         }
     }
-    return readSwitchPicture(screenshot, client) == kAllClear;
+    return readSwitchPicture(screenshot, client) == expectedPicture(0);
 }
 
 }  // namespace
