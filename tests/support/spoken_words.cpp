@@ -18,6 +18,8 @@ int placeOfBox(int box) {
 
 const SpokenLanguage kEnglish{"switch", "bit", "value", "switches on:", "none", "all", "Increase", "Decrease"};
 const SpokenLanguage kGerman{"Schalter", "Bit", "Wert", "Schalter ein:", "keiner", "alle", "Erhöhen", "Verringern"};
+const SpokenLanguage kFrench{
+    "interrupteur", "bit", "valeur", "interrupteurs activés\u00a0:", "aucun", "tous", "Augmenter", "Diminuer"};
 
 std::string bankName(int bank) {
     return "Config" + std::to_string(bank);

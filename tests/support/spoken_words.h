@@ -23,6 +23,7 @@ struct SpokenLanguage {
 
 extern const SpokenLanguage kEnglish;
 extern const SpokenLanguage kGerman;
+extern const SpokenLanguage kFrench;
 
 // A bank as a listener hears it named: "Config1", "Config2".
 std::string bankName(int bank);

@@ -53,5 +53,6 @@ QString addressWords(const QString& field, std::int32_t value) {
 
 QString stepButtonName(bool up) {
     //: The address field's step buttons, as a screen reader names them.
-    return up ? translated(QT_TRANSLATE_NOOP("SpokenWords", "Increase")) : translated(QT_TRANSLATE_NOOP("SpokenWords", "Decrease"));
+    return up ? translated(QT_TRANSLATE_NOOP("SpokenWords", "Increase"))
+              : translated(QT_TRANSLATE_NOOP("SpokenWords", "Decrease"));
 }

@@ -19,8 +19,7 @@ bool loadForUserLanguages(QTranslator& translator, const QString& name, const QS
             return false;
         }
         // The C locale stands for a tag Qt does not know: nothing to load.
-        if (language.language() != QLocale::C &&
-            translator.load(language, name, QStringLiteral("_"), folder)) {
+        if (language.language() != QLocale::C && translator.load(language, name, QStringLiteral("_"), folder)) {
             return true;
         }
     }
