@@ -87,6 +87,12 @@ TEST(ProgramEnding, WithoutAUsableDisplayItSaysWhichOnOneLineAndExitsWithOne) {
          "Vorl: cannot open Wayland display \"vorl-none\""},
         {"Wayland, then X11, neither there", with({{"WAYLAND_DISPLAY", "vorl-none"}, {"DISPLAY", absent}}),
          "Vorl: cannot open Wayland display \"vorl-none\" or open display \"" + absent + "\""},
+        // In the user's language where Vorl has it.
+        {"no display named, in German", with({{"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}, {"LC_ALL", std::nullopt}}),
+         "Vorl: keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"},
+        {"a display without a server, in German",
+         with({{"DISPLAY", absent}, {"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}, {"LC_ALL", std::nullopt}}),
+         "Vorl: Öffnen der Anzeige „" + absent + "“ fehlgeschlagen"},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.what);
