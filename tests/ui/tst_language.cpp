@@ -149,6 +149,18 @@ void LanguageTest::rightToLeftMirrorsTheMenuOnly() {
     }
     QVERIFY(f.control("GroupBox1")->x() < f.control("GroupBox2")->x());
     QVERIFY(f.control("Label2")->x() < f.control("Label4")->x());
+    // Drawn as in a left-to-right language, to the pixel: captions, boxes and
+    // pictures. Qt starts every painter in the application's direction.
+    f.typeIntoField(QStringLiteral("300"));
+    const auto banks = [&f] {
+        return QList<QImage>{f.control("Label3")->grab().toImage(), f.control("GroupBox1")->grab().toImage(),
+                             f.control("GroupBox2")->grab().toImage()};
+    };
+    const QList<QImage> rightToLeft = banks();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    const QList<QImage> leftToRight = banks();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QVERIFY(rightToLeft == leftToRight);
     QMenu* menu = openFieldMenu(f);
     QVERIFY(menu->isRightToLeft());
     menu->close();

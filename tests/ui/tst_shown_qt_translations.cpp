@@ -50,9 +50,8 @@ void ShownQtTranslationsTest::theCutReadsAsTheWhole() {
     QTranslator cut;
     QVERIFY(whole.load(file, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     QVERIFY(cut.load(file, kCarried));
-    QList<std::pair<const char*, const char*>> shown{{"QShortcut", "Ctrl"},
-                                                     {"QShortcut", "Shift"},
-                                                     {"QGuiApplication", "QT_LAYOUT_DIRECTION"}};
+    QList<std::pair<const char*, const char*>> shown{
+        {"QShortcut", "Ctrl"}, {"QShortcut", "Shift"}, {"QGuiApplication", "QT_LAYOUT_DIRECTION"}};
     for (const char* item : vorl::oracle::kFieldMenuItems) {
         shown.append(std::pair{vorl::oracle::kFieldMenuContext, item});
     }
