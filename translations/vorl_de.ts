@@ -78,4 +78,12 @@
         <translation>Vorl: Verbindung zur Anzeige „%1“ verloren</translation>
     </message>
 </context>
+<context>
+    <name>WaylandBell</name>
+    <message>
+        <source>Vorl: no bell on Wayland: %1</source>
+        <extracomment>%1 is why the bell&apos;s module did not load, as Qt says it.</extracomment>
+        <translation>Vorl: kein Signalton unter Wayland: %1</translation>
+    </message>
+</context>
 </TS>

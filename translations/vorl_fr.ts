@@ -78,4 +78,12 @@
         <translation>Vorl&#xa0;: connexion perdue avec l’affichage «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
+<context>
+    <name>WaylandBell</name>
+    <message>
+        <source>Vorl: no bell on Wayland: %1</source>
+        <extracomment>%1 is why the bell&apos;s module did not load, as Qt says it.</extracomment>
+        <translation>Vorl&#xa0;: pas de signal sonore sous Wayland&#xa0;: %1</translation>
+    </message>
+</context>
 </TS>
