@@ -45,5 +45,8 @@ function(vorl_add_shown_qt_translations target)
             VERBATIM)
         list(APPEND cut_files ${cut})
     endforeach()
-    qt_add_resources(${target} vorl_qt_translations PREFIX /qt/translations BASE ${cut_dir} FILES ${cut_files})
+    # rcc leaves a file as it is unless compressing saves 70 %; these save
+    # about 60 % each, some 55 KB of the program file in all.
+    qt_add_resources(${target} vorl_qt_translations PREFIX /qt/translations BASE ${cut_dir} FILES ${cut_files}
+        OPTIONS --compress-algo zlib --compress 9 --threshold 10)
 endfunction()
