@@ -17,13 +17,14 @@ QString translated(const char* sourceText) {
 QString switchName(const QString& bank, const vorl::BitSlot& slot) {
     //: A check box read aloud: %1 is the bank's name as the window shows it
     //: (Config1, Config2), %2 the place of the switch from the left, 1 to 8.
-    return translated(QT_TRANSLATE_NOOP("SpokenWords", "%1 switch %2")).arg(bank).arg(slot.position);
+    return translated(QT_TRANSLATE_NOOP("SpokenWords", "%1 switch %2")).arg(bank, QString::number(slot.position));
 }
 
 QString switchDescription(const vorl::BitSlot& slot) {
     //: What a check box stands for: %1 is the bit number, 0 to 15, %2 its
     //: value, 1 to 32768, written without digit grouping.
-    return translated(QT_TRANSLATE_NOOP("SpokenWords", "bit %1, value %2")).arg(slot.bit).arg(slot.weight);
+    return translated(QT_TRANSLATE_NOOP("SpokenWords", "bit %1, value %2"))
+        .arg(QString::number(slot.bit), QString::number(slot.weight));
 }
 
 QString pictureWords(const QString& bank, const QString& picture) {
@@ -48,7 +49,7 @@ QString pictureWords(const QString& bank, const QString& picture) {
 }
 
 QString addressWords(const QString& field, std::int32_t value) {
-    return QStringLiteral("%1 %2").arg(field).arg(value);
+    return QStringLiteral("%1 %2").arg(field, QString::number(value));
 }
 
 QString stepButtonName(bool up) {
