@@ -16,27 +16,46 @@ int placeOfBox(int box) {
 
 }  // namespace
 
+const SpokenLanguage kEnglish{"switch", "bit", "value", "switches on:", "none", "all", "Increase", "Decrease"};
+const SpokenLanguage kGerman{"Schalter", "Bit", "Wert", "Schalter ein:", "keiner", "alle", "Erhöhen", "Verringern"};
+const SpokenLanguage kFrench{
+    "interrupteur", "bit", "valeur", "interrupteurs activés\u00a0:", "aucun", "tous", "Augmenter", "Diminuer"};
+
 std::string bankName(int bank) {
     return "Config" + std::to_string(bank);
 }
 
-std::string switchName(int box) {
-    return bankName(bankOfBox(box)) + " switch " + std::to_string(placeOfBox(box));
-}
-
-std::string switchDescription(int box) {
-    return "bit " + std::to_string(bitOfBox(box)) + ", value " + std::to_string(weightOfBox(box));
-}
-
-std::string pictureWords(int bank, std::uint16_t pattern) {
-    std::string places;
-    int on = 0;
+std::vector<int> placesOn(int bank, std::uint16_t pattern) {
+    std::vector<int> places;
     for (int box : boxesOf(pattern)) {
         if (bankOfBox(box) == bank) {
-            places += (on++ == 0 ? "" : ", ") + std::to_string(placeOfBox(box));
+            places.push_back(placeOfBox(box));
         }
     }
-    return bankName(bank) + " switches on: " + (on == 0 ? "none" : on == 8 ? "all" : places);
+    return places;
+}
+
+std::string switchName(int box, const SpokenLanguage& language) {
+    return bankName(bankOfBox(box)) + " " + language.switchWord + " " + std::to_string(placeOfBox(box));
+}
+
+std::string switchDescription(int box, const SpokenLanguage& language) {
+    return std::string(language.bitWord) + " " + std::to_string(bitOfBox(box)) + ", " + language.valueWord + " " +
+           std::to_string(weightOfBox(box));
+}
+
+std::string pictureWords(int bank, std::uint16_t pattern, const SpokenLanguage& language) {
+    const std::vector<int> places = placesOn(bank, pattern);
+    std::string shown;
+    for (int place : places) {
+        shown += (shown.empty() ? "" : ", ") + std::to_string(place);
+    }
+    if (places.empty()) {
+        shown = language.noneOn;
+    } else if (places.size() == 8) {
+        shown = language.allOn;
+    }
+    return bankName(bank) + " " + language.switchesOn + " " + shown;
 }
 
 std::string addressWords(std::int32_t value) {

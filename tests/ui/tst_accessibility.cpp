@@ -174,7 +174,8 @@ void AccessibilityTest::fieldIsASpinButton() {
     QCOMPARE(value->currentValue().toInt(), 300);
     QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), QStringLiteral("300"));
 
-    QCOMPARE(printed(childNames(field)), printed(QStringList{QStringLiteral("Increase"), QStringLiteral("Decrease")}));
+    QCOMPARE(printed(childNames(field)), printed(QStringList{QString::fromUtf8(vorl::oracle::kEnglish.increase),
+                                                             QString::fromUtf8(vorl::oracle::kEnglish.decrease)}));
     for (int i = 0; i < field->childCount(); ++i) {
         QAccessibleInterface* button = field->child(i);
         QCOMPARE(button->role(), QAccessible::Button);

@@ -61,7 +61,9 @@ void SurroundingsTest::fieldTakesTheLocalesDecimalSeparator() {
 
 void SurroundingsTest::windowDoesNotMirror() {
     FormFixture f;
-    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    // Qt's Hebrew and Arabic translations turn the application right to left;
+    // the window holds its own direction.
+    QCOMPARE(f.form->layoutDirection(), Qt::LeftToRight);
     for (QWidget* widget : f.form->findChildren<QWidget*>()) {
         QVERIFY2(!widget->isRightToLeft(), qPrintable(widget->objectName()));
     }

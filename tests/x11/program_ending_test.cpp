@@ -71,7 +71,12 @@ TEST(ProgramEnding, WithoutAUsableDisplayItSaysWhichOnOneLineAndExitsWithOne) {
                                 {"WAYLAND_DISPLAY", std::nullopt},
                                 {"QT_QPA_PLATFORM", std::nullopt},
                                 {"XDG_SESSION_TYPE", std::nullopt},
-                                {"XDG_RUNTIME_DIR", runtime.path()}};
+                                {"XDG_RUNTIME_DIR", runtime.path()},
+                                // The lines in English, whatever the machine's language.
+                                {"LANGUAGE", std::nullopt},
+                                {"LC_ALL", std::nullopt},
+                                {"LC_MESSAGES", std::nullopt},
+                                {"LANG", std::nullopt}};
     auto with = [&bare](ChildEnvironment changes) {
         ChildEnvironment environment = bare;
         environment.insert(environment.end(), changes.begin(), changes.end());
@@ -87,6 +92,12 @@ TEST(ProgramEnding, WithoutAUsableDisplayItSaysWhichOnOneLineAndExitsWithOne) {
          "Vorl: cannot open Wayland display \"vorl-none\""},
         {"Wayland, then X11, neither there", with({{"WAYLAND_DISPLAY", "vorl-none"}, {"DISPLAY", absent}}),
          "Vorl: cannot open Wayland display \"vorl-none\" or open display \"" + absent + "\""},
+        // In the user's language where Vorl has it.
+        {"no display named, in German", with({{"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}}),
+         "Vorl: keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"},
+        {"a display without a server, in German",
+         with({{"DISPLAY", absent}, {"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}}),
+         "Vorl: Öffnen der Anzeige „" + absent + "“ fehlgeschlagen"},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,18 +5,15 @@
 #include "TSpinEdit.h"
 #include "address_field.h"
 #include "assistive_text.h"
+#include "assistive_words.h"
 #include "bit_table.h"
 #include "field_accessible.h"
 #include "spoken_notice.h"
 
 namespace {
 
-QString words(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-std::string nameOfCaption(const QString& caption) {
-    return vorl::captionName(caption.toStdString());
+QString nameOfCaption(const QString& caption) {
+    return QString::fromStdString(vorl::captionName(caption.toStdString()));
 }
 
 }  // namespace
@@ -28,18 +25,18 @@ std::string nameOfCaption(const QString& caption) {
 // frame and what they show.
 void describeForAssistiveTools(const AssistedControls& controls) {
     TSpinEdit* field = controls.field;
-    const std::string fieldName = nameOfCaption(controls.fieldCaption);
-    field->setAccessibleName(words(fieldName));
+    const QString fieldName = nameOfCaption(controls.fieldCaption);
+    field->setAccessibleName(fieldName);
     QObject::connect(field, &TSpinEdit::textReplaced, field, [field](const QString& before, const QString& after) {
         notifyFieldTextChange(field, before, after);
     });
     for (const vorl::BitSlot& slot : vorl::kBitTable) {
         TCheckBox* box = controls.boxes.at(static_cast<std::size_t>(slot.box - 1));
         auto* bank = static_cast<TGroupBox*>(box->parentWidget());
-        const std::string bankName = nameOfCaption(bank->title());
-        bank->setAccessibleName(words(bankName));
-        box->setAccessibleName(words(vorl::switchName(bankName, slot)));
-        box->setAccessibleDescription(words(vorl::switchDescription(slot)));
+        const QString bankName = nameOfCaption(bank->title());
+        bank->setAccessibleName(bankName);
+        box->setAccessibleName(switchName(bankName, slot));
+        box->setAccessibleDescription(switchDescription(slot));
     }
 
     // A listener on a box hears it ticked, but not the address it made.
@@ -47,7 +44,7 @@ void describeForAssistiveTools(const AssistedControls& controls) {
     auto* notice = new SpokenNotice(controls.window);
     for (TCheckBox* box : controls.boxes) {
         QObject::connect(box, &TCheckBox::OnClick, notice, [field, notice, fieldName] {
-            notice->say(words(vorl::addressWords(fieldName, vorl::fieldValue(*field))));
+            notice->say(addressWords(fieldName, vorl::fieldValue(*field)));
         });
     }
 }

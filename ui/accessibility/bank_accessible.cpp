@@ -2,7 +2,7 @@
 
 #include "TGroupBox.h"
 #include "TSwitchDisplay.h"
-#include "assistive_text.h"
+#include "assistive_words.h"
 #include "controls.h"
 
 BankAccessible::BankAccessible(TGroupBox* bank) : ChosenChildrenAccessible(bank, QAccessible::Grouping) {}
@@ -31,5 +31,5 @@ QString PictureAccessible::text(QAccessible::Text kind) const {
     }
     const auto* picture = static_cast<const TSwitchDisplay*>(widget());
     const QString bank = picture->parentWidget() != nullptr ? picture->parentWidget()->accessibleName() : QString();
-    return QString::fromStdString(vorl::pictureWords(bank.toStdString(), picture->text().toStdString()));
+    return pictureWords(bank, picture->text());
 }

@@ -18,7 +18,7 @@ protected:
     QList<QWidget*> spokenChildren() const override;
 };
 
-// A bank's picture, read in words (vorl::pictureWords). Its bank is
+// A bank's picture, read in words (pictureWords). Its bank is
 // the frame it stands in; the name follows every change of the picture, and
 // the label tells assistive tools of each such change.
 class PictureAccessible : public QAccessibleWidget {

@@ -1,5 +1,6 @@
 #include "step_button_accessible.h"
 
+#include "assistive_words.h"
 #include "step_button.h"
 
 StepButtonAccessible::StepButtonAccessible(StepButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
@@ -10,8 +11,7 @@ StepButton* StepButtonAccessible::button() const {
 
 QString StepButtonAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Name) {
-        return button()->direction() == StepButton::Direction::Up ? QStringLiteral("Increase")
-                                                                  : QStringLiteral("Decrease");
+        return stepButtonName(button()->direction() == StepButton::Direction::Up);
     }
     return QAccessibleWidget::text(kind);
 }

@@ -8,4 +8,7 @@ public:
     explicit TGroupBox(QWidget* parent = nullptr);
 
     void setCaption(const QString& caption) { setTitle(caption); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -346,6 +346,9 @@ void TSpinEdit::contextMenuEvent(QContextMenuEvent* event) {
             connect(action, &QAction::triggered, this, [this, edit] { undoOrRedo(edit); });
         }
     }
+    // The menu's words are in the user's language and run in its direction,
+    // though the window holds the field left to right and Qt hands that on.
+    menu->setLayoutDirection(QGuiApplication::layoutDirection());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

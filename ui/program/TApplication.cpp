@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "application_title.h"
 #include "icon.h"
+#include "translations.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ TApplication::TApplication(int argc, char** argv) : QApplication(programNameOnly
     // Ties the window to the installed desktop entry: it becomes the Wayland
     // app id and the X11 desktop-file hint, by which desktops find the icon.
     setDesktopFileName(QStringLiteral(VORL_APP_ID));
+    vorl::ui::installTranslations(*this);
     installAccessibility();
 }
 

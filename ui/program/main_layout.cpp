@@ -148,6 +148,11 @@ void chainTabOrder(const std::vector<QWidget*>& controls) {
 
 TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
     setObjectName(QLatin1String(kWindow));
+    // The window is a row of bits as the device's switches stand, bit 0 on
+    // the left of Config1: it reads left to right in every language, whatever
+    // direction Qt takes from the user's language. Its menus still follow
+    // the language, as they are windows of their own.
+    setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(QStringLiteral("Vorl"));
     setClientSize(658, 193);
     setFont(vorl::ui::windowFont());

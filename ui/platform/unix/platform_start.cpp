@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "program_words.h"
 #include "x11_connection_loss.h"
 
 namespace vorl::ui {
@@ -68,34 +69,51 @@ bool noDisplayNamed() {
     return x11DisplayName().empty() && environment("WAYLAND_DISPLAY").empty();
 }
 
+// The user's language, as far as Vorl has it; a display name is quoted as
+// given. Each failure is one whole sentence to translate, and the platforms
+// tried are joined into it as alternatives.
+std::string said(const char* sourceText) {
+    return programWords("StartFailure", sourceText).toStdString();
+}
+
+std::string said(const char* sourceText, const std::string& argument) {
+    return programWords("StartFailure", sourceText).arg(QString::fromStdString(argument)).toStdString();
+}
+
 std::string startFailureLine() {
     const std::vector<std::string> platforms = platformsToTry();
     const bool onlyDisplays =
         std::all_of(platforms.begin(), platforms.end(), [](const std::string& p) { return isX11(p) || isWayland(p); });
     if (onlyDisplays && noDisplayNamed()) {
-        return "Vorl: no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return said(QT_TRANSLATE_NOOP("StartFailure", "Vorl: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"));
     }
-    std::string line = "Vorl: cannot ";
+    std::string tried;
     for (std::size_t i = 0; i < platforms.size(); ++i) {
         const std::string& platform = platforms[i];
-        line += i == 0 ? "" : " or ";
+        //: Joins two of the things Vorl tried, in "Vorl: cannot %1".
+        tried += i == 0 ? "" : said(QT_TRANSLATE_NOOP("StartFailure", " or "));
         if (isX11(platform)) {
-            line += "open display \"" + x11DisplayName() + "\"";
+            //: An X11 display; %1 is its name, as in DISPLAY.
+            tried += said(QT_TRANSLATE_NOOP("StartFailure", "open display \"%1\""), x11DisplayName());
         } else if (isWayland(platform)) {
-            line += "open Wayland display \"" + waylandDisplayName() + "\"";
+            //: %1 is the Wayland display's name, as in WAYLAND_DISPLAY.
+            tried += said(QT_TRANSLATE_NOOP("StartFailure", "open Wayland display \"%1\""), waylandDisplayName());
         } else {
-            line += "start the Qt platform \"" + platform + "\"";
+            //: %1 is a name from QT_QPA_PLATFORM.
+            tried += said(QT_TRANSLATE_NOOP("StartFailure", "start the Qt platform \"%1\""), platform);
         }
     }
-    return line;
+    //: %1 is what Vorl tried: one or more of "open display ..." joined by " or ".
+    return said(QT_TRANSLATE_NOOP("StartFailure", "Vorl: cannot %1"), tried);
 }
 
 std::string lostDisplayLine() {
     const QString platform = QGuiApplication::platformName();
     if (isWayland(platform.toStdString())) {
-        return "Vorl: lost the connection to Wayland display \"" + waylandDisplayName() + "\"";
+        return said(QT_TRANSLATE_NOOP("StartFailure", "Vorl: lost the connection to Wayland display \"%1\""),
+                    waylandDisplayName());
     }
-    return "Vorl: lost the connection to display \"" + x11DisplayName() + "\"";
+    return said(QT_TRANSLATE_NOOP("StartFailure", "Vorl: lost the connection to display \"%1\""), x11DisplayName());
 }
 
 void writeError(const std::string& text) {

@@ -18,7 +18,11 @@ bool installWaylandBellFrom(const QString& path) {
     if (start == nullptr) {
         // Only a broken installation gets here: the beep stays Qt's, which
         // is silent on Wayland.
-        qWarning("Vorl: no bell on Wayland: %s", qPrintable(module.errorString()));
+        //: %1 is why the bell's module did not load, as Qt says it.
+        qWarning(
+            "%s",
+            qPrintable(
+                QCoreApplication::translate("WaylandBell", "Vorl: no bell on Wayland: %1").arg(module.errorString())));
         return false;
     }
     installBeep(start());

@@ -1,0 +1,178 @@
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QMenu>
+#include <QtTest>
+
+#include "field_menu.h"
+#include "form_fixture.h"
+#include "printed_lists.h"
+#include "spoken_words.h"
+#include "ui_test_main.h"
+
+// The window in the user's language: Qt's own words from Qt's translations,
+// Vorl's words from its own, and the row of switches in its order whatever
+// the language's direction. Each run has one language (tests/ui/CMakeLists.txt),
+// as the program chooses it once, at start.
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fieldMenuReadsQtsTranslation();
+    void fieldMenuReadsEnglish();
+    void spokenWordsInGerman();
+    void spokenWordsInFrench();
+    void spokenWordsInEnglish();
+    void rightToLeftMirrorsTheMenuOnly();
+    void leftToRightKeepsTheMenu();
+};
+
+namespace {
+
+QString said(const std::string& words) {
+    return QString::fromStdString(words);
+}
+
+QString nameOf(QObject* control) {
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+// The field's menu, opened as the Menu key opens it; closed with the fixture.
+QMenu* openFieldMenu(FormFixture& f) {
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2), f.field()->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(f.field()->viewport(), &menuKey);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        QTest::qFail("the field's menu did not open", __FILE__, __LINE__);
+    }
+    return menu;
+}
+
+// The items' words, without the shortcut Qt appends after a tab.
+QStringList itemWords(const QMenu* menu) {
+    QStringList words;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            words << action->text().section(QLatin1Char('\t'), 0, 0);
+        }
+    }
+    return words;
+}
+
+QStringList fieldMenuWords(bool translated) {
+    QStringList words;
+    for (const char* item : vorl::oracle::kFieldMenuItems) {
+        words << (translated ? QCoreApplication::translate(vorl::oracle::kFieldMenuContext, item)
+                             : QString::fromLatin1(item));
+    }
+    return words;
+}
+
+// What a listener hears from the boxes, the pictures and the step buttons,
+// against what the tests' own wording says in `language`.
+void checkSpokenWords(const vorl::oracle::SpokenLanguage& language) {
+    FormFixture f;
+    for (int box : {1, 8, 9, 15}) {
+        QCOMPARE(nameOf(f.box(box)), said(vorl::oracle::switchName(box, language)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.box(box))->text(QAccessible::Description),
+                 said(vorl::oracle::switchDescription(box, language)));
+    }
+    for (const std::uint16_t pattern : {std::uint16_t{0}, std::uint16_t{5}, std::uint16_t{255}}) {
+        f.typeIntoField(QString::number(pattern));
+        QCOMPARE(nameOf(f.control("LbDisp1")), said(vorl::oracle::pictureWords(1, pattern, language)));
+    }
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(f.field());
+    QStringList stepNames;
+    for (int i = 0; i < field->childCount(); ++i) {
+        stepNames << field->child(i)->text(QAccessible::Name);
+    }
+    QCOMPARE(printed(stepNames),
+             printed(QStringList{QString::fromUtf8(language.increase), QString::fromUtf8(language.decrease)}));
+    // The captions and the bank names stay the design's own.
+    QCOMPARE(nameOf(f.control("GroupBox1")), said(vorl::oracle::bankName(1)));
+}
+
+}  // namespace
+
+void LanguageTest::initTestCase() {
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+}
+
+// Run under German and French: the words are Qt's, and Qt's translation was
+// found (they differ from its English source texts).
+void LanguageTest::fieldMenuReadsQtsTranslation() {
+    FormFixture f;
+    QMenu* menu = openFieldMenu(f);
+    QCOMPARE(printed(itemWords(menu)), printed(fieldMenuWords(true)));
+    for (const char* item : vorl::oracle::kFieldMenuItems) {
+        QVERIFY2(QCoreApplication::translate(vorl::oracle::kFieldMenuContext, item) != QLatin1String(item), item);
+    }
+    menu->close();
+}
+
+// Run under languages that Qt and Vorl do not have, or English first.
+void LanguageTest::fieldMenuReadsEnglish() {
+    FormFixture f;
+    QMenu* menu = openFieldMenu(f);
+    QCOMPARE(printed(itemWords(menu)), printed(fieldMenuWords(false)));
+    menu->close();
+}
+
+void LanguageTest::spokenWordsInGerman() {
+    checkSpokenWords(vorl::oracle::kGerman);
+}
+
+void LanguageTest::spokenWordsInFrench() {
+    checkSpokenWords(vorl::oracle::kFrench);
+}
+
+void LanguageTest::spokenWordsInEnglish() {
+    checkSpokenWords(vorl::oracle::kEnglish);
+}
+
+// Run under Arabic and Hebrew: Qt's translation turns the application right
+// to left and the menu with it, but the window is the device's row of
+// switches and stands as drawn (its pictures are measured by tst_scale,
+// which also runs in Arabic).
+void LanguageTest::rightToLeftMirrorsTheMenuOnly() {
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    FormFixture f;
+    QCOMPARE(f.form->layoutDirection(), Qt::LeftToRight);
+    for (QWidget* widget : f.form->findChildren<QWidget*>()) {
+        QVERIFY2(!widget->isRightToLeft(), qPrintable(widget->objectName()));
+    }
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15}) {
+        QVERIFY(f.box(n)->x() < f.box(n + 1)->x());
+    }
+    QVERIFY(f.control("GroupBox1")->x() < f.control("GroupBox2")->x());
+    QVERIFY(f.control("Label2")->x() < f.control("Label4")->x());
+    // Drawn as in a left-to-right language, to the pixel: captions, boxes and
+    // pictures. Qt starts every painter in the application's direction.
+    f.typeIntoField(QStringLiteral("300"));
+    const auto banks = [&f] {
+        return QList<QImage>{f.control("Label3")->grab().toImage(), f.control("GroupBox1")->grab().toImage(),
+                             f.control("GroupBox2")->grab().toImage()};
+    };
+    const QList<QImage> rightToLeft = banks();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    const QList<QImage> leftToRight = banks();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QVERIFY(rightToLeft == leftToRight);
+    QMenu* menu = openFieldMenu(f);
+    QVERIFY(menu->isRightToLeft());
+    menu->close();
+}
+
+void LanguageTest::leftToRightKeepsTheMenu() {
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    FormFixture f;
+    QMenu* menu = openFieldMenu(f);
+    QVERIFY(!menu->isRightToLeft());
+    menu->close();
+}
+
+VORL_UI_TEST_MAIN(LanguageTest)
+#include "tst_language.moc"
