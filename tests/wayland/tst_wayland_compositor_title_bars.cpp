@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -5,8 +6,9 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <cstring>
-#include <functional>
+#include <thread>
 
 #include "client_side_decorations_compositor.h"
 #include "compositor_title_bars.h"
@@ -23,30 +25,52 @@ constexpr char kDisableQtDecorations[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
 // below a wait that ignores its bound.
 constexpr std::chrono::milliseconds kMargin(1500);
 
-// A socket that takes connections into its queue and never answers them.
-class SilentCompositor {
+// A socket where no compositor answers: it takes connections into its queue
+// and leaves them there, or takes each and hangs up at once.
+class MuteCompositor {
 public:
-    explicit SilentCompositor(const QString& path) : fd_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    enum class Manner { Silent, HangsUp };
+
+    MuteCompositor(const QString& path, Manner manner) : fd_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         const QByteArray name = QFile::encodeName(path);
         std::memcpy(address.sun_path, name.constData(), name.size() + 1);
         listening_ = fd_ >= 0 && bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
                      listen(fd_, 4) == 0;
+        if (listening_ && manner == Manner::HangsUp) {
+            hangingUp_ = std::thread([this] {
+                while (!stopping_) {
+                    pollfd listener{fd_, POLLIN, 0};
+                    if (poll(&listener, 1, 20) > 0) {
+                        const int client = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+                        if (client >= 0) {
+                            close(client);
+                        }
+                    }
+                }
+            });
+        }
     }
-    ~SilentCompositor() {
+    ~MuteCompositor() {
+        stopping_ = true;
+        if (hangingUp_.joinable()) {
+            hangingUp_.join();
+        }
         if (fd_ >= 0) {
             close(fd_);
         }
     }
-    SilentCompositor(const SilentCompositor&) = delete;
-    SilentCompositor& operator=(const SilentCompositor&) = delete;
+    MuteCompositor(const MuteCompositor&) = delete;
+    MuteCompositor& operator=(const MuteCompositor&) = delete;
 
     bool isListening() const { return listening_; }
 
 private:
     int fd_;
     bool listening_ = false;
+    std::atomic<bool> stopping_ = false;
+    std::thread hangingUp_;
 };
 
 // Gives this process a compositor's client environment with some variables
@@ -103,6 +127,7 @@ QProcessEnvironment socketEnvironment(const QString& path) {
 Q_DECLARE_METATYPE(ScopedEnvironment::Changes)
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(TitleBarDrawer)
+Q_DECLARE_METATYPE(std::optional<MuteCompositor::Manner>)
 
 // The question the program asks the compositor before Qt starts, to learn
 // who draws its window's title bar, and what it makes of the answer.
@@ -114,8 +139,8 @@ private slots:
     void cleanupTestCase();
     void asksWhoDrawsTheTitleBar_data();
     void asksWhoDrawsTheTitleBar();
-    void leavesQtAsItIsWhereNoAnswerComesInTime_data();
-    void leavesQtAsItIsWhereNoAnswerComesInTime();
+    void leavesQtAsItIsWhereNoAnswerComes_data();
+    void leavesQtAsItIsWhereNoAnswerComes();
     void turnsQtsDecorationsOffOnlyWhereItMay_data();
     void turnsQtsDecorationsOffOnlyWhereItMay();
 
@@ -179,21 +204,23 @@ void CompositorTitleBarsTest::asksWhoDrawsTheTitleBar() {
     QCOMPARE(disableQtDecorations(), std::optional(QStringLiteral("1")));
 }
 
-void CompositorTitleBarsTest::leavesQtAsItIsWhereNoAnswerComesInTime_data() {
-    QTest::addColumn<bool>("listening");
-    QTest::newRow("nothing at the path") << false;
-    QTest::newRow("a compositor that never answers") << true;
+void CompositorTitleBarsTest::leavesQtAsItIsWhereNoAnswerComes_data() {
+    using Manner = MuteCompositor::Manner;
+    QTest::addColumn<std::optional<Manner>>("listening");
+    QTest::newRow("nothing at the path") << std::optional<Manner>();
+    QTest::newRow("a compositor that never answers") << std::optional(Manner::Silent);
+    QTest::newRow("a compositor that hangs up") << std::optional(Manner::HangsUp);
 }
 
-void CompositorTitleBarsTest::leavesQtAsItIsWhereNoAnswerComesInTime() {
-    QFETCH(bool, listening);
+void CompositorTitleBarsTest::leavesQtAsItIsWhereNoAnswerComes() {
+    QFETCH(std::optional<MuteCompositor::Manner>, listening);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("wayland-0"));
-    std::optional<SilentCompositor> silent;
+    std::optional<MuteCompositor> mute;
     if (listening) {
-        silent.emplace(path);
-        QVERIFY(silent->isListening());
+        mute.emplace(path, *listening);
+        QVERIFY(mute->isListening());
     }
     const ScopedEnvironment scoped(socketEnvironment(path), {});
     QElapsedTimer elapsed;
