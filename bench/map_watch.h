@@ -28,3 +28,7 @@ std::unique_ptr<MapWatch> watchSwayMaps(const std::string& swaySocket);
 // weston, with bench/weston_map_log_module loaded, logs each window's first
 // frame to the given file.
 std::unique_ptr<MapWatch> watchWestonMaps(const std::string& mapLog);
+
+// mutter, run with MUTTER_DEBUG=window-state and its output in the given
+// file, logs each window it shows.
+std::unique_ptr<MapWatch> watchMutterMaps(const std::string& mutterLog);

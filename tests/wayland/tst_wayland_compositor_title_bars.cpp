@@ -1,48 +1,76 @@
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <cstring>
+#include <thread>
 
+#include "client_side_decorations_compositor.h"
 #include "compositor_title_bars.h"
+#include "headless_mutter.h"
 #include "headless_sway.h"
 #include "headless_weston.h"
 
 namespace {
 
-using std::chrono::milliseconds;
-using vorl::ui::compositorOffersTitleBars;
+using vorl::ui::TitleBarDrawer;
 
-constexpr milliseconds kPatience(2000);
-constexpr char kDisableQtTitleBars[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
+constexpr char kDisableQtDecorations[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
+// Far above what the wait itself may overrun by on a busy machine, far
+// below a wait that ignores its bound.
+constexpr std::chrono::milliseconds kMargin(1500);
 
-// A socket that takes connections into its queue and never answers them.
-class SilentCompositor {
+// A socket where no compositor answers: it takes connections into its queue
+// and leaves them there, or takes each and hangs up at once.
+class MuteCompositor {
 public:
-    explicit SilentCompositor(const QString& path) : fd_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    enum class Manner { Silent, HangsUp };
+
+    MuteCompositor(const QString& path, Manner manner) : fd_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         const QByteArray name = QFile::encodeName(path);
         std::memcpy(address.sun_path, name.constData(), name.size() + 1);
         listening_ = fd_ >= 0 && bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
                      listen(fd_, 4) == 0;
+        if (listening_ && manner == Manner::HangsUp) {
+            hangingUp_ = std::thread([this] {
+                while (!stopping_) {
+                    pollfd listener{fd_, POLLIN, 0};
+                    if (poll(&listener, 1, 20) > 0) {
+                        const int client = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+                        if (client >= 0) {
+                            close(client);
+                        }
+                    }
+                }
+            });
+        }
     }
-    ~SilentCompositor() {
+    ~MuteCompositor() {
+        stopping_ = true;
+        if (hangingUp_.joinable()) {
+            hangingUp_.join();
+        }
         if (fd_ >= 0) {
             close(fd_);
         }
     }
-    SilentCompositor(const SilentCompositor&) = delete;
-    SilentCompositor& operator=(const SilentCompositor&) = delete;
+    MuteCompositor(const MuteCompositor&) = delete;
+    MuteCompositor& operator=(const MuteCompositor&) = delete;
 
     bool isListening() const { return listening_; }
 
 private:
     int fd_;
     bool listening_ = false;
+    std::atomic<bool> stopping_ = false;
+    std::thread hangingUp_;
 };
 
 // Gives this process a compositor's client environment with some variables
@@ -53,7 +81,7 @@ public:
 
     ScopedEnvironment(const QProcessEnvironment& environment, const Changes& changes) {
         for (const char* name : {"XDG_RUNTIME_DIR", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_WAYLAND_SHELL_INTEGRATION",
-                                 kDisableQtTitleBars}) {
+                                 kDisableQtDecorations}) {
             const QString key = QString::fromLatin1(name);
             saved_.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
             const std::optional<QString> value = changes.contains(key)       ? changes.value(key)
@@ -82,28 +110,48 @@ private:
     QMap<QByteArray, std::optional<QByteArray>> saved_;
 };
 
+std::optional<QString> disableQtDecorations() {
+    return qEnvironmentVariableIsSet(kDisableQtDecorations) ? std::optional(qEnvironmentVariable(kDisableQtDecorations))
+                                                            : std::nullopt;
+}
+
+// A client environment whose display is a socket at this path.
+QProcessEnvironment socketEnvironment(const QString& path) {
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), path);
+    return environment;
+}
+
 }  // namespace
 
-// The look at the compositor's globals the program makes before Qt starts, to
-// learn whether the compositor draws title bars itself.
 Q_DECLARE_METATYPE(ScopedEnvironment::Changes)
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(TitleBarDrawer)
+Q_DECLARE_METATYPE(std::optional<MuteCompositor::Manner>)
 
+// The question the program asks the compositor before Qt starts, to learn
+// who draws its window's title bar, and what it makes of the answer.
 class CompositorTitleBarsTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void tellsWhoDrawsTitleBars();
-    void givesUpOnACompositorThatCannotBeAsked_data();
-    void givesUpOnACompositorThatCannotBeAsked();
-    void turnsQtsTitleBarsOffOnlyWhereItMay_data();
-    void turnsQtsTitleBarsOffOnlyWhereItMay();
+    void asksWhoDrawsTheTitleBar_data();
+    void asksWhoDrawsTheTitleBar();
+    void leavesQtAsItIsWhereNoAnswerComes_data();
+    void leavesQtAsItIsWhereNoAnswerComes();
+    void turnsQtsDecorationsOffOnlyWhereItMay_data();
+    void turnsQtsDecorationsOffOnlyWhereItMay();
 
 private:
+    QProcessEnvironment environmentOf(const QString& compositor) const;
+
     std::unique_ptr<HeadlessSway> sway_;
     std::unique_ptr<HeadlessWeston> weston_;
+    std::unique_ptr<HeadlessMutter> mutter_;
+    QTemporaryDir folder_;
+    std::unique_ptr<ClientSideDecorationsCompositor> clientSide_;
 };
 
 void CompositorTitleBarsTest::initTestCase() {
@@ -111,79 +159,119 @@ void CompositorTitleBarsTest::initTestCase() {
     QVERIFY2(sway_->isRunning(), qPrintable(sway_->log()));
     weston_ = std::make_unique<HeadlessWeston>();
     QVERIFY2(weston_->isRunning(), qPrintable(weston_->log()));
+    mutter_ = std::make_unique<HeadlessMutter>();
+    QVERIFY2(mutter_->isRunning(), qPrintable(mutter_->log()));
+    QVERIFY(folder_.isValid());
+    clientSide_ = std::make_unique<ClientSideDecorationsCompositor>(folder_.filePath(QStringLiteral("client-side")));
+    QVERIFY(clientSide_->isListening());
 }
 
 void CompositorTitleBarsTest::cleanupTestCase() {
     QVERIFY2(sway_->stop(), "sway left processes behind");
     QVERIFY2(weston_->stop(), "weston left processes behind");
+    QVERIFY2(mutter_->stop(), "mutter left processes behind");
 }
 
-void CompositorTitleBarsTest::tellsWhoDrawsTitleBars() {
-    // The display as a client finds it: a path, or a name in the runtime folder.
-    const auto socketOf = [](const QProcessEnvironment& client) {
-        const QString display = client.value(QStringLiteral("WAYLAND_DISPLAY"));
-        return QDir(client.value(QStringLiteral("XDG_RUNTIME_DIR"))).filePath(display).toStdString();
-    };
-    // sway draws them; weston leaves them to its clients.
-    QCOMPARE(compositorOffersTitleBars(socketOf(sway_->clientEnvironment()), kPatience), std::optional<bool>(true));
-    QCOMPARE(compositorOffersTitleBars(socketOf(weston_->clientEnvironment()), kPatience), std::optional<bool>(false));
+QProcessEnvironment CompositorTitleBarsTest::environmentOf(const QString& compositor) const {
+    if (compositor == QLatin1String("sway")) {
+        return sway_->clientEnvironment();
+    }
+    if (compositor == QLatin1String("weston")) {
+        return weston_->clientEnvironment();
+    }
+    if (compositor == QLatin1String("mutter")) {
+        return mutter_->clientEnvironment();
+    }
+    return socketEnvironment(folder_.filePath(QStringLiteral("client-side")));
 }
 
-void CompositorTitleBarsTest::givesUpOnACompositorThatCannotBeAsked_data() {
-    QTest::addColumn<bool>("listening");
-    QTest::newRow("nothing at the path") << false;
-    QTest::newRow("a compositor that never answers") << true;
+void CompositorTitleBarsTest::asksWhoDrawsTheTitleBar_data() {
+    QTest::addColumn<QString>("compositor");
+    QTest::addColumn<TitleBarDrawer>("expected");
+    QTest::newRow("sway draws it") << QStringLiteral("sway") << TitleBarDrawer::Compositor;
+    QTest::newRow("weston offers no decorations") << QStringLiteral("weston") << TitleBarDrawer::Vorl;
+    QTest::newRow("mutter offers no decorations") << QStringLiteral("mutter") << TitleBarDrawer::Vorl;
+    QTest::newRow("offers decorations, answers client side") << QStringLiteral("client-side") << TitleBarDrawer::Vorl;
 }
 
-void CompositorTitleBarsTest::givesUpOnACompositorThatCannotBeAsked() {
-    QFETCH(bool, listening);
+void CompositorTitleBarsTest::asksWhoDrawsTheTitleBar() {
+    QFETCH(QString, compositor);
+    QFETCH(TitleBarDrawer, expected);
+    const ScopedEnvironment scoped(environmentOf(compositor), {{QString::fromLatin1(kDisableQtDecorations), {}}});
+    vorl::ui::chooseTitleBarDrawer();
+    QCOMPARE(vorl::ui::titleBarDrawer(), expected);
+    // Qt then never loads its graphics stack, whoever draws the title bar.
+    QCOMPARE(disableQtDecorations(), std::optional(QStringLiteral("1")));
+}
+
+void CompositorTitleBarsTest::leavesQtAsItIsWhereNoAnswerComes_data() {
+    using Manner = MuteCompositor::Manner;
+    QTest::addColumn<std::optional<Manner>>("listening");
+    QTest::newRow("nothing at the path") << std::optional<Manner>();
+    QTest::newRow("a compositor that never answers") << std::optional(Manner::Silent);
+    QTest::newRow("a compositor that hangs up") << std::optional(Manner::HangsUp);
+}
+
+void CompositorTitleBarsTest::leavesQtAsItIsWhereNoAnswerComes() {
+    QFETCH(std::optional<MuteCompositor::Manner>, listening);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("wayland-0"));
-    std::optional<SilentCompositor> silent;
+    std::optional<MuteCompositor> mute;
     if (listening) {
-        silent.emplace(path);
-        QVERIFY(silent->isListening());
+        mute.emplace(path, *listening);
+        QVERIFY(mute->isListening());
     }
-    QCOMPARE(compositorOffersTitleBars(path.toStdString(), milliseconds(200)), std::optional<bool>());
+    const ScopedEnvironment scoped(socketEnvironment(path), {});
+    QElapsedTimer elapsed;
+    elapsed.start();
+    vorl::ui::chooseTitleBarDrawer();
+    const std::chrono::milliseconds waited(elapsed.elapsed());
+    QCOMPARE(vorl::ui::titleBarDrawer(), TitleBarDrawer::Qt);
+    QCOMPARE(disableQtDecorations(), std::nullopt);
+    QVERIFY2(waited < vorl::ui::kCompositorPatience + kMargin, qPrintable(QString::number(waited.count())));
 }
 
-void CompositorTitleBarsTest::turnsQtsTitleBarsOffOnlyWhereItMay_data() {
+void CompositorTitleBarsTest::turnsQtsDecorationsOffOnlyWhereItMay_data() {
+    QTest::addColumn<QString>("compositor");
     QTest::addColumn<ScopedEnvironment::Changes>("changes");
-    QTest::addColumn<bool>("underSway");
+    QTest::addColumn<TitleBarDrawer>("drawer");
     QTest::addColumn<std::optional<QString>>("expected");  // Qt's variable afterwards
 
-    const QString disable = QString::fromLatin1(kDisableQtTitleBars);
+    const QString disable = QString::fromLatin1(kDisableQtDecorations);
     const QString shell = QStringLiteral("QT_WAYLAND_SHELL_INTEGRATION");
     const std::optional<QString> unset;
-    const ScopedEnvironment::Changes userUnset{{disable, unset}};
-    QTest::newRow("a compositor that draws title bars") << userUnset << true << std::optional(QStringLiteral("1"));
-    QTest::newRow("one that leaves them to the client") << userUnset << false << unset;
-    QTest::newRow("the user's own setting")
-        << ScopedEnvironment::Changes{{disable, QStringLiteral("0")}} << true << std::optional(QStringLiteral("0"));
-    QTest::newRow("the user's empty setting")
-        << ScopedEnvironment::Changes{{disable, QString(QLatin1String(""))}} << true << std::optional(QString());
+    // The user's own setting stands, whatever it is, and the program draws nothing.
+    for (const QString& compositor : {QStringLiteral("sway"), QStringLiteral("weston")}) {
+        for (const QString& setting : {QStringLiteral("0"), QStringLiteral("1"), QString(QLatin1String(""))}) {
+            QTest::addRow("%s, the user's setting \"%s\"", qPrintable(compositor), qPrintable(setting))
+                << compositor << ScopedEnvironment::Changes{{disable, setting}} << TitleBarDrawer::Qt
+                << std::optional(setting);
+        }
+    }
     QTest::newRow("another shell than xdg-shell")
-        << ScopedEnvironment::Changes{{disable, unset}, {shell, QStringLiteral("wl-shell")}} << true << unset;
-    QTest::newRow("xdg-shell named") << ScopedEnvironment::Changes{{disable, unset},
+        << QStringLiteral("weston") << ScopedEnvironment::Changes{{disable, unset}, {shell, QStringLiteral("wl-shell")}}
+        << TitleBarDrawer::Qt << unset;
+    QTest::newRow("xdg-shell named") << QStringLiteral("weston")
+                                     << ScopedEnvironment::Changes{{disable, unset},
                                                                    {shell, QStringLiteral("xdg-shell")}}
-                                     << true << std::optional(QStringLiteral("1"));
+                                     << TitleBarDrawer::Vorl << std::optional(QStringLiteral("1"));
     // Such a socket can be used once, and it is Qt's.
     QTest::newRow("a socket handed over")
-        << ScopedEnvironment::Changes{{disable, unset}, {QStringLiteral("WAYLAND_SOCKET"), QStringLiteral("3")}} << true
-        << unset;
+        << QStringLiteral("weston")
+        << ScopedEnvironment::Changes{{disable, unset}, {QStringLiteral("WAYLAND_SOCKET"), QStringLiteral("3")}}
+        << TitleBarDrawer::Qt << unset;
 }
 
-void CompositorTitleBarsTest::turnsQtsTitleBarsOffOnlyWhereItMay() {
+void CompositorTitleBarsTest::turnsQtsDecorationsOffOnlyWhereItMay() {
+    QFETCH(QString, compositor);
     QFETCH(ScopedEnvironment::Changes, changes);
-    QFETCH(bool, underSway);
+    QFETCH(TitleBarDrawer, drawer);
     QFETCH(std::optional<QString>, expected);
-    const ScopedEnvironment scoped(underSway ? sway_->clientEnvironment() : weston_->clientEnvironment(), changes);
-    vorl::ui::leaveTitleBarsToACompositorThatDrawsThem();
-    const std::optional<QString> now = qEnvironmentVariableIsSet(kDisableQtTitleBars)
-                                           ? std::optional(qEnvironmentVariable(kDisableQtTitleBars))
-                                           : std::nullopt;
-    QCOMPARE(now, expected);
+    const ScopedEnvironment scoped(environmentOf(compositor), changes);
+    vorl::ui::chooseTitleBarDrawer();
+    QCOMPARE(vorl::ui::titleBarDrawer(), drawer);
+    QCOMPARE(disableQtDecorations(), expected);
 }
 
 QTEST_GUILESS_MAIN(CompositorTitleBarsTest)

@@ -11,7 +11,7 @@ namespace {
 
 const QString kAppId = QStringLiteral(VORL_APP_ID);
 const QSize kClientSize(geometry::kClientWidth, geometry::kClientHeight);
-const QString kDisableQtTitleBars = QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION");
+const QString kDisableQtDecorations = QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION");
 
 // The graphics stack behind EGL: Qt's EGL buffer integration, Mesa's EGL and
 // its drivers, and what they bring. (libEGL.so.1 itself, the vendor-neutral
@@ -91,19 +91,20 @@ void WaylandProgramTitleBarsTest::showsTheWindowUnderEachTitleBar_data() {
     QTest::addColumn<TitleBar>("handedTo");  // by sway, as the window shows
     QTest::addColumn<QString>("userSetting");
     QTest::addColumn<QMargins>("qtFrame");
-    QTest::addColumn<bool>("withoutGraphicsStack");
+    QTest::addColumn<bool>("graphicsStackLoaded");
     // Those sway hands to Qt come last: sway hands new windows' title bars
     // to Qt for good.
-    QTest::newRow("sway's title bar") << TitleBar::Compositor << QString() << QMargins() << true;
-    QTest::newRow("border csd") << TitleBar::Qt << QString() << QMargins() << true;
-    QTest::newRow("border csd, the user's setting 0") << TitleBar::Qt << QStringLiteral("0") << kQtFrame << false;
+    QTest::newRow("sway's title bar") << TitleBar::Compositor << QString() << QMargins() << false;
+    QTest::newRow("border csd") << TitleBar::Qt << QString() << QMargins() << false;
+    // Qt's title bar loads it: seen here, a stale list of its libraries cannot pass the rows above.
+    QTest::newRow("border csd, the user's setting 0") << TitleBar::Qt << QStringLiteral("0") << kQtFrame << true;
 }
 
 void WaylandProgramTitleBarsTest::showsTheWindowUnderEachTitleBar() {
     QFETCH(TitleBar, handedTo);
     QFETCH(QString, userSetting);
     QFETCH(QMargins, qtFrame);
-    QFETCH(bool, withoutGraphicsStack);
+    QFETCH(bool, graphicsStackLoaded);
     if (handedTo == TitleBar::Qt) {
         QVERIFY(sway_->handNewWindowsTitleBarsToQt());
     }
@@ -111,9 +112,9 @@ void WaylandProgramTitleBarsTest::showsTheWindowUnderEachTitleBar() {
     // As a Wayland session starts it: the session type alone picks the platform.
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
-    environment.remove(kDisableQtTitleBars);
+    environment.remove(kDisableQtDecorations);
     if (!userSetting.isNull()) {
-        environment.insert(kDisableQtTitleBars, userSetting);
+        environment.insert(kDisableQtDecorations, userSetting);
     }
     QProcess vorl;
     vorl.setProcessEnvironment(environment);
@@ -131,10 +132,8 @@ void WaylandProgramTitleBarsTest::showsTheWindowUnderEachTitleBar() {
     const QRect client = surface->marginsRemoved(qtFrame);
     QTRY_VERIFY_WITH_TIMEOUT(paintedWhole(sway_->screenshot(), client), 10000);
 
-    if (withoutGraphicsStack) {
-        const QStringList mapped = graphicsStackMapped(vorl.processId());
-        QVERIFY2(mapped.isEmpty(), qPrintable(mapped.join(QStringLiteral(", "))));
-    }
+    const QStringList mapped = graphicsStackMapped(vorl.processId());
+    QVERIFY2(mapped.isEmpty() != graphicsStackLoaded, qPrintable(mapped.join(QStringLiteral(", "))));
 
     QVERIFY(sway_->command(QStringLiteral("[app_id=\"%1\"] kill").arg(kAppId)));
     QVERIFY2(vorl.waitForFinished(10000), "still running after its window was closed");

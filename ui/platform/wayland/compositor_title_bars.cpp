@@ -9,19 +9,22 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "wayland_client_library.h"
+#include "xdg-decoration-unstable-v1-client-protocol.h"
+#include "xdg-shell-client-protocol.h"
 
 namespace vorl::ui {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr char kDisableQtTitleBars[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
-// A compositor lists its globals at once; one that takes longer is left to
-// Qt, which then draws its title bar as before.
-constexpr std::chrono::milliseconds kPatience(500);
+constexpr char kDisableQtDecorations[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
+
+TitleBarDrawer chosenDrawer = TitleBarDrawer::Qt;
 
 std::string_view environment(const char* name) {
     const char* value = std::getenv(name);
@@ -29,12 +32,9 @@ std::string_view environment(const char* name) {
 }
 
 // Where libwayland-client connects: WAYLAND_DISPLAY, a path or a name in the
-// runtime folder, "wayland-0" when unset. Nothing for a socket handed over
-// in WAYLAND_SOCKET, or where the runtime folder is not named.
+// runtime folder, "wayland-0" when unset. Nothing where the runtime folder is
+// not named.
 std::optional<std::string> waylandSocketPath() {
-    if (std::getenv("WAYLAND_SOCKET") != nullptr) {
-        return std::nullopt;
-    }
     std::string_view name = environment("WAYLAND_DISPLAY");
     if (name.empty()) {
         name = "wayland-0";
@@ -49,7 +49,7 @@ std::optional<std::string> waylandSocketPath() {
     return std::string(runtimeDir) + "/" + std::string(name);
 }
 
-// Qt asks for the compositor's title bars only on xdg-shell, its default.
+// Qt negotiates decorations only on xdg-shell, its default.
 bool qtUsesXdgShell() {
     const std::string_view shell = environment("QT_WAYLAND_SHELL_INTEGRATION");
     return shell.empty() || shell == "xdg-shell";
@@ -72,14 +72,120 @@ int connectAtOnce(const std::string& path) {
     return fd;
 }
 
+template <class Listener>
+void (**listenerEntries(const Listener& listener))() {
+    return reinterpret_cast<void (**)()>(const_cast<Listener*>(&listener));
+}
+
+// The connection and what the program makes on it, taken down in the reverse
+// order of making, each object with its destructor request where it has one:
+// the decoration before its toplevel, the toplevel before its xdg_surface,
+// that before its wl_surface, and xdg_wm_base after all of them.
+class Connection {
+public:
+    Connection(const WaylandClientLibrary& client, wl_display* display) : client_(client), display_(display) {}
+    ~Connection() {
+        for (auto made = made_.rbegin(); made != made_.rend(); ++made) {
+            if (made->destructor) {
+                client_.marshalFlags(made->proxy, *made->destructor, nullptr, client_.version(made->proxy),
+                                     WL_MARSHAL_FLAG_DESTROY);
+            } else {
+                client_.destroy(made->proxy);
+            }
+        }
+        client_.flush(display_);
+        client_.disconnect(display_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    wl_display* display() const { return display_; }
+    wl_proxy* displayProxy() const { return reinterpret_cast<wl_proxy*>(display_); }
+
+    // A new object made by a request on `parent`; null where it failed.
+    // The request's arguments follow its new_id, which is passed as null.
+    template <class... Arguments>
+    wl_proxy* make(wl_proxy* parent, std::uint32_t opcode, const wl_interface* interface,
+                   std::optional<std::uint32_t> destructor, Arguments... arguments) {
+        wl_proxy* proxy =
+            client_.marshalFlags(parent, opcode, interface, client_.version(parent), 0, nullptr, arguments...);
+        if (proxy != nullptr) {
+            made_.push_back({proxy, destructor});
+        }
+        return proxy;
+    }
+
+    // A global, at version 1: all the probe needs, and no events it does not know.
+    wl_proxy* bind(wl_proxy* registry, std::uint32_t name, const wl_interface* interface,
+                   std::optional<std::uint32_t> destructor) {
+        constexpr std::uint32_t kVersion = 1;
+        wl_proxy* proxy = client_.marshalFlags(registry, WL_REGISTRY_BIND, interface, kVersion, 0, name,
+                                               interface->name, kVersion, nullptr);
+        if (proxy != nullptr) {
+            made_.push_back({proxy, destructor});
+        }
+        return proxy;
+    }
+
+    template <class Listener>
+    bool listen(wl_proxy* proxy, const Listener& listener, void* data) {
+        return proxy != nullptr && client_.addListener(proxy, listenerEntries(listener), data) == 0;
+    }
+
+    // Reads and dispatches the compositor's events until `done` holds; false
+    // at the deadline or on a broken connection.
+    template <class Done>
+    bool dispatchUntil(Clock::time_point deadline, Done done) {
+        while (client_.dispatchPending(display_) >= 0) {
+            if (done()) {
+                return true;
+            }
+            if (client_.prepareRead(display_) != 0) {
+                continue;
+            }
+            // A failed flush shows as a failed read.
+            client_.flush(display_);
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            pollfd socket{client_.fd(display_), POLLIN, 0};
+            if (left <= 0 || poll(&socket, 1, static_cast<int>(left)) <= 0) {
+                client_.cancelRead(display_);
+                return false;
+            }
+            if (client_.readEvents(display_) < 0) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Made {
+        wl_proxy* proxy;
+        std::optional<std::uint32_t> destructor;
+    };
+
+    const WaylandClientLibrary& client_;
+    wl_display* display_;
+    std::vector<Made> made_;
+};
+
+// The globals the probe binds, by name; 0 where not offered.
 struct Globals {
-    bool decorationManager = false;
+    std::uint32_t compositor = 0;
+    std::uint32_t wmBase = 0;
+    std::uint32_t decorationManager = 0;
     bool listed = false;
 };
 
-void global(void* data, wl_registry*, std::uint32_t, const char* interface, std::uint32_t) {
-    if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) {
-        static_cast<Globals*>(data)->decorationManager = true;
+void global(void* data, wl_registry*, std::uint32_t name, const char* interface, std::uint32_t) {
+    auto* globals = static_cast<Globals*>(data);
+    const std::string_view offered(interface);
+    if (offered == "wl_compositor") {
+        globals->compositor = name;
+    } else if (offered == xdg_wm_base_interface.name) {
+        globals->wmBase = name;
+    } else if (offered == zxdg_decoration_manager_v1_interface.name) {
+        globals->decorationManager = name;
     }
 }
 
@@ -93,81 +199,133 @@ void synced(void* data, wl_callback*, std::uint32_t) {
 constexpr wl_registry_listener kRegistryListener{&global, &globalRemoved};
 constexpr wl_callback_listener kSyncListener{&synced};
 
-// Reads and dispatches the compositor's events until the globals are listed;
-// false at the deadline or on a broken connection.
-bool awaitGlobals(const WaylandClientLibrary& client, wl_display* display, const Globals& globals,
-                  Clock::time_point deadline) {
-    while (client.dispatchPending(display) >= 0) {
-        if (globals.listed) {
-            return true;
-        }
-        if (client.prepareRead(display) != 0) {
-            continue;
-        }
-        // A failed flush shows as a failed read.
-        client.flush(display);
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        pollfd socket{client.fd(display), POLLIN, 0};
-        if (left <= 0 || poll(&socket, 1, static_cast<int>(left)) <= 0) {
-            client.cancelRead(display);
-            return false;
-        }
-        if (client.readEvents(display) < 0) {
-            return false;
-        }
+struct Answer {
+    const WaylandClientLibrary* client = nullptr;
+    std::optional<std::uint32_t> mode;
+    // The configure sequence ended: a mode not sent by then is not coming.
+    bool configured = false;
+};
+
+// A compositor may ping while it makes up its mind, and takes a client that
+// does not answer for dead.
+void pinged(void* data, xdg_wm_base* wmBase, std::uint32_t serial) {
+    const WaylandClientLibrary& client = *static_cast<Answer*>(data)->client;
+    auto* proxy = reinterpret_cast<wl_proxy*>(wmBase);
+    client.marshalFlags(proxy, XDG_WM_BASE_PONG, nullptr, client.version(proxy), 0, serial);
+}
+
+void surfaceConfigured(void* data, xdg_surface*, std::uint32_t) {
+    static_cast<Answer*>(data)->configured = true;
+}
+
+void decorationConfigured(void* data, zxdg_toplevel_decoration_v1*, std::uint32_t mode) {
+    static_cast<Answer*>(data)->mode = mode;
+}
+
+constexpr xdg_wm_base_listener kWmBaseListener{&pinged};
+constexpr xdg_surface_listener kSurfaceListener{&surfaceConfigured};
+constexpr zxdg_toplevel_decoration_v1_listener kDecorationListener{&decorationConfigured};
+
+TitleBarDrawer drawerFor(const std::optional<std::uint32_t>& mode) {
+    if (mode == ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE) {
+        return TitleBarDrawer::Compositor;
     }
-    return false;
+    if (mode == ZXDG_TOPLEVEL_DECORATION_V1_MODE_CLIENT_SIDE) {
+        return TitleBarDrawer::Vorl;
+    }
+    return TitleBarDrawer::Qt;
+}
+
+// Asks for server-side decorations on an unmapped toplevel: committed without
+// a buffer, it is configured but never shown.
+TitleBarDrawer askForServerSideDecorations(Connection& connection, const WaylandClientLibrary& client,
+                                           wl_proxy* registry, const Globals& globals, Clock::time_point deadline) {
+    Answer answer{&client, std::nullopt, false};
+    wl_proxy* compositor = connection.bind(registry, globals.compositor, client.compositorInterface, std::nullopt);
+    wl_proxy* wmBase = connection.bind(registry, globals.wmBase, &xdg_wm_base_interface, XDG_WM_BASE_DESTROY);
+    wl_proxy* manager = connection.bind(registry, globals.decorationManager, &zxdg_decoration_manager_v1_interface,
+                                        ZXDG_DECORATION_MANAGER_V1_DESTROY);
+    if (compositor == nullptr || manager == nullptr || !connection.listen(wmBase, kWmBaseListener, &answer)) {
+        return TitleBarDrawer::Qt;
+    }
+    wl_proxy* surface =
+        connection.make(compositor, WL_COMPOSITOR_CREATE_SURFACE, client.surfaceInterface, WL_SURFACE_DESTROY);
+    wl_proxy* xdgSurface = surface == nullptr ? nullptr
+                                              : connection.make(wmBase, XDG_WM_BASE_GET_XDG_SURFACE,
+                                                                &xdg_surface_interface, XDG_SURFACE_DESTROY, surface);
+    if (!connection.listen(xdgSurface, kSurfaceListener, &answer)) {
+        return TitleBarDrawer::Qt;
+    }
+    wl_proxy* toplevel =
+        connection.make(xdgSurface, XDG_SURFACE_GET_TOPLEVEL, &xdg_toplevel_interface, XDG_TOPLEVEL_DESTROY);
+    wl_proxy* decoration =
+        toplevel == nullptr
+            ? nullptr
+            : connection.make(manager, ZXDG_DECORATION_MANAGER_V1_GET_TOPLEVEL_DECORATION,
+                              &zxdg_toplevel_decoration_v1_interface, ZXDG_TOPLEVEL_DECORATION_V1_DESTROY, toplevel);
+    if (!connection.listen(decoration, kDecorationListener, &answer)) {
+        return TitleBarDrawer::Qt;
+    }
+    client.marshalFlags(decoration, ZXDG_TOPLEVEL_DECORATION_V1_SET_MODE, nullptr, client.version(decoration), 0,
+                        ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+    client.marshalFlags(surface, WL_SURFACE_COMMIT, nullptr, client.version(surface), 0);
+    // The decoration's configure comes before the xdg_surface's that ends the sequence.
+    connection.dispatchUntil(deadline, [&answer] { return answer.mode || answer.configured; });
+    return drawerFor(answer.mode);
 }
 
 }  // namespace
 
-std::optional<bool> compositorOffersTitleBars(const std::string& socketPath, std::chrono::milliseconds patience) {
+TitleBarDrawer askWhoDrawsTitleBar(const std::string& socketPath, std::chrono::milliseconds patience) {
     const Clock::time_point deadline = Clock::now() + patience;
     const WaylandClientLibrary* client = waylandClientLibrary();
     const int fd = client != nullptr ? connectAtOnce(socketPath) : -1;
     if (fd < 0) {
-        return std::nullopt;
+        return TitleBarDrawer::Qt;
     }
     // Owns the socket from here on, and closes it also where it fails.
     wl_display* display = client->connectToFd(fd);
     if (display == nullptr) {
-        return std::nullopt;
+        return TitleBarDrawer::Qt;
     }
-    auto* displayProxy = reinterpret_cast<wl_proxy*>(display);
-    const std::uint32_t version = client->version(displayProxy);
-    wl_proxy* registry =
-        client->marshalFlags(displayProxy, WL_DISPLAY_GET_REGISTRY, client->registryInterface, version, 0, nullptr);
-    wl_proxy* sync =
-        client->marshalFlags(displayProxy, WL_DISPLAY_SYNC, client->callbackInterface, version, 0, nullptr);
+    Connection connection(*client, display);
     Globals globals;
-    std::optional<bool> offered;
-    if (registry != nullptr && sync != nullptr &&
-        client->addListener(registry,
-                            reinterpret_cast<void (**)()>(const_cast<wl_registry_listener*>(&kRegistryListener)),
-                            &globals) == 0 &&
-        client->addListener(sync, reinterpret_cast<void (**)()>(const_cast<wl_callback_listener*>(&kSyncListener)),
-                            &globals) == 0 &&
-        awaitGlobals(*client, display, globals, deadline)) {
-        offered = globals.decorationManager;
+    wl_proxy* registry =
+        connection.make(connection.displayProxy(), WL_DISPLAY_GET_REGISTRY, client->registryInterface, std::nullopt);
+    wl_proxy* sync =
+        connection.make(connection.displayProxy(), WL_DISPLAY_SYNC, client->callbackInterface, std::nullopt);
+    if (!connection.listen(registry, kRegistryListener, &globals) ||
+        !connection.listen(sync, kSyncListener, &globals) ||
+        !connection.dispatchUntil(deadline, [&globals] { return globals.listed; })) {
+        return TitleBarDrawer::Qt;
     }
-    for (wl_proxy* proxy : {sync, registry}) {
-        if (proxy != nullptr) {
-            client->destroy(proxy);
-        }
+    // Without xdg-shell Qt's own start decides.
+    if (globals.compositor == 0 || globals.wmBase == 0) {
+        return TitleBarDrawer::Qt;
     }
-    client->disconnect(display);
-    return offered;
+    if (globals.decorationManager == 0) {
+        return TitleBarDrawer::Vorl;
+    }
+    return askForServerSideDecorations(connection, *client, registry, globals, deadline);
 }
 
-void leaveTitleBarsToACompositorThatDrawsThem() {
-    // The user's own setting, whichever it is, stands.
-    if (std::getenv(kDisableQtTitleBars) != nullptr || !qtUsesXdgShell()) {
+void chooseTitleBarDrawer() {
+    // The user's own setting, whichever it is, stands; a socket handed over
+    // can be used only once, and it is Qt's.
+    if (std::getenv(kDisableQtDecorations) != nullptr || !qtUsesXdgShell() ||
+        std::getenv("WAYLAND_SOCKET") != nullptr) {
+        chosenDrawer = TitleBarDrawer::Qt;
         return;
     }
     const std::optional<std::string> socketPath = waylandSocketPath();
-    if (socketPath && compositorOffersTitleBars(*socketPath, kPatience).value_or(false)) {
-        setenv(kDisableQtTitleBars, "1", 0);
+    chosenDrawer = socketPath ? askWhoDrawsTitleBar(*socketPath, kCompositorPatience) : TitleBarDrawer::Qt;
+    if (chosenDrawer != TitleBarDrawer::Qt) {
+        setenv(kDisableQtDecorations, "1", 0);
     }
+}
+
+TitleBarDrawer titleBarDrawer() {
+    return chosenDrawer;
 }
 
 }  // namespace vorl::ui

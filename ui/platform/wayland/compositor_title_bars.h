@@ -1,40 +1,51 @@
 #pragma once
 
 #include <chrono>
-#include <optional>
 #include <string>
 
 namespace vorl::ui {
 
-// Qt 6.4's Wayland platform, at a window's first show, loads its EGL buffer
-// integration only to learn whether it may draw a title bar, and asks that
-// before it looks whether the compositor draws title bars itself. The widgets
-// paint into shared memory and never use EGL, yet the start then maps Mesa
-// (with LLVM on a machine without a GPU): twice the time to the first frame
-// and some 50 MiB more resident.
-//
-// Where the compositor offers to draw title bars itself (it offers
-// zxdg_decoration_manager_v1: KDE Plasma, sway and the other wlroots
-// compositors), turns Qt's title bars off through Qt's own
-// QT_WAYLAND_DISABLE_WINDOWDECORATION, so that the integration is never
-// loaded. Where a compositor offers it yet leaves this window's title bar to
-// the client (sway's `border csd`), the window then shows without one, as the
-// user set the compositor to do for clients that draw none. Elsewhere
-// (GNOME, weston) Qt draws its title bar as before.
-//
-// Leaves everything as it is where the user set the variable, where Qt will
-// not speak xdg-shell (the only shell it asks for the compositor's title bars
-// on), where the display was handed over as an open socket (it can be used
-// only once, by Qt), and where the compositor does not answer in time or
-// cannot be reached: Qt then reports that as it always has.
-//
-// Call before the application object is made, and only where Qt will try
-// Wayland first.
-void leaveTitleBarsToACompositorThatDrawsThem();
+// Who draws the window's title bar on Wayland. Qt: the program draws none,
+// and Qt does what its own variables say.
+enum class TitleBarDrawer { Qt, Compositor, Vorl };
 
-// Whether the compositor listening at the socket offers to draw title bars;
-// nothing where it cannot be reached, or does not list its globals within
+// How long the program waits for the compositor's answer before Qt starts.
+inline constexpr std::chrono::milliseconds kCompositorPatience(500);
+
+// Qt 6.4's Wayland platform, at a window's first show, loads its EGL buffer
+// integration only to learn whether it may draw decorations, and asks that
+// before it looks whether the compositor draws them itself. The widgets paint
+// into shared memory and never use EGL, yet the start then maps Mesa (with
+// LLVM on a machine without a GPU): twice the time to the first frame and
+// some 50 MiB more resident.
+//
+// So the program asks the compositor itself, on a connection of its own: an
+// unmapped toplevel asks for server-side decorations, and the mode the
+// compositor configures tells who draws this window's title bar. Offering
+// zxdg_decoration_manager_v1 is not enough: a compositor may offer it and
+// still leave the title bar to the client. Where the compositor draws it, or
+// where the program will (it offers no decorations, or answers client side),
+// Qt's decorations are turned off through QT_WAYLAND_DISABLE_WINDOWDECORATION,
+// so that the integration is never loaded.
+//
+// Leaves everything as it is where the user set that variable (to anything),
+// where Qt will not speak xdg-shell (the only shell it negotiates decorations
+// on), where the display was handed over as an open socket (it can be used
+// only once, by Qt), and where the compositor cannot be reached or does not
+// answer within kCompositorPatience: Qt then does, and reports, what it
+// always has.
+//
+// Call once before the application object is made, and only where Qt will
+// try Wayland first.
+void chooseTitleBarDrawer();
+
+// What chooseTitleBarDrawer decided; TitleBarDrawer::Qt until it has run
+// (and on X11 and Windows).
+TitleBarDrawer titleBarDrawer();
+
+// The compositor's answer at the socket: Compositor or Vorl; Qt where it
+// cannot be reached, breaks the connection, or does not answer within
 // `patience`.
-std::optional<bool> compositorOffersTitleBars(const std::string& socketPath, std::chrono::milliseconds patience);
+TitleBarDrawer askWhoDrawsTitleBar(const std::string& socketPath, std::chrono::milliseconds patience);
 
 }  // namespace vorl::ui

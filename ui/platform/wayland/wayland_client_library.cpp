@@ -29,7 +29,9 @@ std::optional<WaylandClientLibrary> load() {
         !resolve(library, client.addListener, "wl_proxy_add_listener") ||
         !resolve(library, client.destroy, "wl_proxy_destroy") ||
         !resolve(library, client.registryInterface, "wl_registry_interface") ||
-        !resolve(library, client.callbackInterface, "wl_callback_interface")) {
+        !resolve(library, client.callbackInterface, "wl_callback_interface") ||
+        !resolve(library, client.compositorInterface, "wl_compositor_interface") ||
+        !resolve(library, client.surfaceInterface, "wl_surface_interface")) {
         return std::nullopt;
     }
     return client;

@@ -23,6 +23,8 @@ struct WaylandClientLibrary {
     decltype(&wl_proxy_destroy) destroy;
     const wl_interface* registryInterface;
     const wl_interface* callbackInterface;
+    const wl_interface* compositorInterface;
+    const wl_interface* surfaceInterface;
 };
 
 // Nothing where the library or one of its entries is missing.
