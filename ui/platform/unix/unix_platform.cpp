@@ -20,7 +20,9 @@ void prepareSession() {
     }
     watchPlatformStart();
     if (x11IsTriedFirst()) {
-        holdX11DisplayThroughStart();
+        if (!holdX11DisplayThroughStart()) {
+            endAsAFailedStart();
+        }
     }
 }
 
