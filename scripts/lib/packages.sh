@@ -1,5 +1,5 @@
-# Sourced: the project's Debian package lists, one file a purpose in packages/
-# beside this file (build, run, test, windows, ...), one package a line.
+# Sourced: the project's Debian package lists, one file per purpose in packages/
+# beside this file (build, run, test, windows, ...), one package per line.
 
 # Prints the packages of the named lists that are not installed, one per line.
 missing_packages() {
