@@ -24,8 +24,8 @@ constexpr std::chrono::milliseconds kPausesBetweenTries[] = {
     std::chrono::milliseconds(100)};
 
 // A reset drops a connection within milliseconds, even on a loaded machine.
-// A failure that took longer came from the network (a refused lookup, the
-// kernel giving up on a host): trying again would only wait as long again.
+// A failure that took longer came from the network (a failed name lookup,
+// the kernel giving up on a host): trying again would only wait as long again.
 constexpr std::chrono::seconds kFailedAtOnce{1};
 
 // xcb_connect has no time limit of its own: a host that never answers holds it
