@@ -1,4 +1,4 @@
-// Writes the reader's table of cases into a folder, one file a row, as the
+// Writes the reader's table of cases into a folder, one file per row, as the
 // fuzzer's seeds. Written by the build from the table itself, the seeds
 // cannot fall behind it.
 

@@ -1,7 +1,7 @@
-# Sourced: the project's Debian package lists, one file a purpose in packages/
-# beside this file (build, run, test, windows, ...), one package a line.
+# Sourced: the project's Debian package lists, one file per purpose in packages/
+# beside this file (build, run, test, windows, ...), one package per line.
 
-# Prints the packages of the named lists that are not installed, one a line.
+# Prints the packages of the named lists that are not installed, one per line.
 missing_packages() {
     local lists_dir list package status
     lists_dir=$(dirname "${BASH_SOURCE[0]}")/packages

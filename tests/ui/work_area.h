@@ -2,7 +2,15 @@
 
 #include <QRect>
 #include <QString>
+#include <QtGlobal>
 #include <cstdlib>
+
+// Set by the runs on screens/small_work_area.json, whose work area the window
+// cannot fit: a run that lost its screen file would otherwise pass on the
+// centred case alone.
+inline bool workAreaIsSmallerThanTheWindow() {
+    return qEnvironmentVariableIsSet("VORL_WORK_AREA_SMALLER_THAN_WINDOW");
+}
 
 // Where a window of the given outline (its frame, or its client area where no
 // frame is known) must open on a work area: centred when it fits; otherwise
@@ -21,7 +29,11 @@ inline QString workAreaFault(const QRect& window, const QRect& area) {
             .arg(area.height())
             .arg(expected);
     };
-    if (window.width() <= area.width() && window.height() <= area.height()) {
+    const bool fits = window.width() <= area.width() && window.height() <= area.height();
+    if (fits == workAreaIsSmallerThanTheWindow()) {
+        return describe(fits ? QStringLiteral("larger than the work area") : QStringLiteral("within the work area"));
+    }
+    if (fits) {
         const QPoint off = window.center() - area.center();
         return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1 ? QString() : describe(QStringLiteral("centred"));
     }

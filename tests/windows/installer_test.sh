@@ -4,8 +4,9 @@
 # a fresh prefix, without administrator rights, puts the program, a Start menu
 # entry and an entry in the list of installed apps in place; the installed
 # program starts and Alt+F4 ends it with code 0; the entry's quiet uninstall
-# command then takes everything away again: every file, folder and registry
-# key of the prefix is as it was before, the temporary folder's too.
+# command then, without showing a window, takes everything away again: every
+# file, folder and registry key of the prefix is as it was before, the
+# temporary folder's too.
 set -euo pipefail
 run_under_wine=$1
 setup=$2
@@ -92,8 +93,30 @@ quiet_uninstall=$(registry_value QuietUninstallString)
 uninstaller=${quiet_uninstall#\"}
 uninstaller=${uninstaller%%\"*}
 read -r -a uninstall_arguments <<<"${quiet_uninstall##*\"}"
+# A silent uninstall shows nothing: every window that shows while it and its
+# clean-up run is listed, and none may be new.
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort -u || true; }
+visible_windows >"$private_work/windows_before"
+: >"$private_work/windows_during"
+(
+    while [ ! -e "$private_work/uninstalled" ]; do
+        for id in $(visible_windows | comm -13 "$private_work/windows_before" -); do
+            echo "$id $(xdotool getwindowname "$id" 2>/dev/null)" >>"$private_work/windows_during"
+        done
+        sleep 0.1
+    done
+) &
+background_pids+=("$!")
 wine "$uninstaller" "${uninstall_arguments[@]}" || fail "the uninstaller failed"
 settle
+touch "$private_work/uninstalled"
+wait "${background_pids[-1]}"
+[ ! -s "$private_work/windows_during" ] ||
+    fail "the silent uninstall showed windows: $(sort -u "$private_work/windows_during" | tr '\n' ';')"
+# The uninstaller's copy deletes itself, through the hidden prompt, before
+# the restart below would.
+leftover=$(find "$prefix/drive_c/users" -ipath '*/temp/~nsu*')
+[ -z "$leftover" ] || fail "the uninstaller's copy is still there: $leftover"
 # NSIS also asks Windows to delete the uninstaller's copy at the next start,
 # which the uninstaller has done already; the request stays in the registry
 # until then.

@@ -13,6 +13,7 @@
 
 #include "child_process.h"
 #include "error_output.h"
+#include "loopback_display.h"
 #include "virtual_screen.h"
 #include "vorl_program.h"
 #include "x11_session.h"
@@ -64,19 +65,28 @@ struct StartCase {
     std::string line;
 };
 
+// No display of the session's, and none of its settings, reach the program.
+ChildEnvironment bareEnvironment(const RuntimeDirectory& runtime) {
+    return {{"DISPLAY", std::nullopt},
+            {"WAYLAND_DISPLAY", std::nullopt},
+            {"QT_QPA_PLATFORM", std::nullopt},
+            {"XDG_SESSION_TYPE", std::nullopt},
+            {"XDG_RUNTIME_DIR", runtime.path()},
+            // The lines in English, whatever the machine's language.
+            {"LANGUAGE", std::nullopt},
+            {"LC_ALL", std::nullopt},
+            {"LC_MESSAGES", std::nullopt},
+            {"LANG", std::nullopt}};
+}
+
+std::string cannotOpen(const std::string& display) {
+    return "Vorl: cannot open display \"" + display + "\"\n";
+}
+
 TEST(ProgramEnding, WithoutAUsableDisplayItSaysWhichOnOneLineAndExitsWithOne) {
     const RuntimeDirectory runtime;
     const std::string absent = displayWithoutServer();
-    const ChildEnvironment bare{{"DISPLAY", std::nullopt},
-                                {"WAYLAND_DISPLAY", std::nullopt},
-                                {"QT_QPA_PLATFORM", std::nullopt},
-                                {"XDG_SESSION_TYPE", std::nullopt},
-                                {"XDG_RUNTIME_DIR", runtime.path()},
-                                // The lines in English, whatever the machine's language.
-                                {"LANGUAGE", std::nullopt},
-                                {"LC_ALL", std::nullopt},
-                                {"LC_MESSAGES", std::nullopt},
-                                {"LANG", std::nullopt}};
+    const ChildEnvironment bare = bareEnvironment(runtime);
     auto with = [&bare](ChildEnvironment changes) {
         ChildEnvironment environment = bare;
         environment.insert(environment.end(), changes.begin(), changes.end());
@@ -108,6 +118,63 @@ TEST(ProgramEnding, WithoutAUsableDisplayItSaysWhichOnOneLineAndExitsWithOne) {
         EXPECT_EQ(describeWaitStatus(*status), "exit code 1");
         EXPECT_EQ(errors.text(), c.line + "\n");
     }
+}
+
+// The report a bug report asks for: Qt's own account of the failure, held back
+// from users, above the program's one line.
+TEST(ProgramEnding, TheStartReportShowsQtsReasonsAboveTheOneLine) {
+    const RuntimeDirectory runtime;
+    const std::string absent = displayWithoutServer();
+    ChildEnvironment environment = bareEnvironment(runtime);
+    environment.emplace_back("DISPLAY", absent);
+    environment.emplace_back("QT_LOGGING_RULES", "vorl.start=true");
+    const ErrorOutput errors;
+    ChildProcess vorl({VORL_EXECUTABLE}, ChildSetup{environment, errors.fd()});
+    const std::optional<int> status = vorl.waitForExit(kEndTimeout);
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_EQ(describeWaitStatus(*status), "exit code 1");
+    const std::string text = errors.text();
+    const std::string line = cannotOpen(absent);
+    ASSERT_TRUE(text.ends_with(line)) << text;
+    const std::string above = text.substr(0, text.size() - line.size());
+    // Qt names the display it could not reach, and says that it gave up.
+    EXPECT_NE(above.find("display " + absent), std::string::npos) << text;
+    EXPECT_NE(above.find("no Qt platform plugin could be initialized"), std::string::npos) << text;
+}
+
+// Neither xcb nor Qt puts a time limit on opening a display: a server that
+// takes the connection and never answers would keep the start waiting for
+// good. The bound is only far from that, and from the kernel's two minutes
+// for a host that never answers.
+TEST(ProgramEnding, ADisplayThatNeverAnswersIsGivenUpWithTheOneLine) {
+    const RuntimeDirectory runtime;
+    const LoopbackDisplay silent(LoopbackDisplay::Answer::never);
+    ChildEnvironment environment = bareEnvironment(runtime);
+    environment.emplace_back("DISPLAY", silent.displayName());
+    const ErrorOutput errors;
+    ChildProcess vorl({VORL_EXECUTABLE}, ChildSetup{environment, errors.fd()});
+    const std::optional<int> status = vorl.waitForExit(programLaunch().startTimeout);
+    ASSERT_TRUE(status) << "still waiting for a display that never answers";
+    EXPECT_EQ(describeWaitStatus(*status), "exit code 1");
+    EXPECT_EQ(errors.text(), cannotOpen(silent.displayName()));
+}
+
+// A server drops connections in their handshake while it resets, and answers
+// again a moment later: a dropped connection is tried again before the start
+// is given up.
+TEST(ProgramEnding, ADroppedConnectionIsTriedAgainBeforeTheOneLine) {
+    const RuntimeDirectory runtime;
+    const LoopbackDisplay resetting(LoopbackDisplay::Answer::dropsTheConnection);
+    ChildEnvironment environment = bareEnvironment(runtime);
+    environment.emplace_back("DISPLAY", resetting.displayName());
+    const ErrorOutput errors;
+    ChildProcess vorl({VORL_EXECUTABLE}, ChildSetup{environment, errors.fd()});
+    const std::optional<int> status = vorl.waitForExit(kEndTimeout);
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_EQ(describeWaitStatus(*status), "exit code 1");
+    EXPECT_EQ(errors.text(), cannotOpen(resetting.displayName()));
+    // One try of the program's own and Qt's would make two.
+    EXPECT_GT(resetting.connectionsDropped(), 2);
 }
 
 TEST(ProgramEnding, LosingTheDisplayEndsItWithOneLineAndStatusOne) {

@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "child_process.h"
 #include "error_output.h"
@@ -54,20 +57,42 @@ bool askToClose(const std::string& display, Window window) {
     }
 }
 
-// Whether the process waits in poll(), as it does for the X server's answer
-// to its first request.
-bool waitsInPoll(pid_t pid) {
-    std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
-    long number = -1;
-    if (!(syscall >> number)) {
-        return false;
+// What each thread of the process is doing: the number of the system call it
+// waits in, or nothing while it runs; none for a process that has ended.
+// Nothing at all where the kernel does not let the test read it.
+std::optional<std::vector<std::optional<long>>> threadSyscalls(pid_t pid) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    std::vector<std::optional<long>> syscalls;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream file(task.path() / "syscall");
+        std::string first;
+        if (!(file >> first)) {
+            if (!std::filesystem::exists(task.path())) {
+                continue;  // the thread ended as it was read
+            }
+            return std::nullopt;
+        }
+        std::optional<long> number;
+        if (first != "running") {
+            number = std::stol(first);
+        }
+        syscalls.push_back(number);
     }
+    return syscalls;
+}
+
+// Whether a thread of the process waits in poll(), as it does for the X
+// server's answer to its first request.
+bool waitsInPoll(const std::vector<std::optional<long>>& syscalls) {
+    return std::any_of(syscalls.begin(), syscalls.end(), [](const std::optional<long>& number) {
 #ifdef SYS_poll
-    if (number == SYS_poll) {
-        return true;
-    }
+        if (number == SYS_poll) {
+            return true;
+        }
 #endif
-    return number == SYS_ppoll;
+        return number == SYS_ppoll;
+    });
 }
 
 struct Start {
@@ -124,10 +149,16 @@ TEST(RepeatedStarts, AStartSurvivesTheResetOfAServerItReachedFirst) {
         const std::optional<int> status = previous.process->waitForExit(kEndTimeout);
         Start next = startProgram(display);
         const auto deadline = std::chrono::steady_clock::now() + programLaunch().startTimeout;
-        while (!waitsInPoll(next.process->pid()) && std::chrono::steady_clock::now() < deadline) {
+        std::optional<std::vector<std::optional<long>>> syscalls;
+        while ((syscalls = threadSyscalls(next.process->pid())) && !waitsInPoll(*syscalls) &&
+               std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(kLookAgain);
         }
         screen.resume();
+        if (!syscalls) {
+            GTEST_SKIP() << "/proc/PID/task/TID/syscall cannot be read here, so the race cannot be forced";
+        }
+        ASSERT_TRUE(waitsInPoll(*syscalls)) << "the start never waited for the stopped server";
         ASSERT_TRUE(status) << "the last start did not end";
         ASSERT_TRUE(shownWindow(display, programLaunch().startTimeout))
             << "no window; the program said: \"" << next.errors->text() << "\"";

@@ -14,21 +14,9 @@ int& programNameOnly(int argc) {
     return count;
 }
 
-// The window takes no composed text: its one field turns input methods off, as
-// they would bypass its key filter, and the boxes take no text. Yet on X11 Qt
-// loads an input-method plugin at every start (compose, or ibus with a bus
-// connection); asked for none, it loads nothing. Under Wayland Qt answers
-// "none" with the compose plugin, so there its own choice is kept.
-int withoutInputMethod(int argc) {
-    if (!qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
-        qputenv("QT_IM_MODULE", "none");
-    }
-    return argc;
-}
-
 }  // namespace
 
-TApplication::TApplication(int argc, char** argv) : QApplication(programNameOnly(withoutInputMethod(argc)), argv) {
+TApplication::TApplication(int argc, char** argv) : QApplication(programNameOnly(argc), argv) {
     // No title of our own: desktops name the program after its file, and X11
     // takes that name from the application name (the window class).
     setApplicationName(QString::fromStdString(vorl::applicationTitle(argc > 0 ? argv[0] : "")));

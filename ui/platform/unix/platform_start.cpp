@@ -228,6 +228,10 @@ void platformStarted() {
     }
 }
 
+void endAsAFailedStart() {
+    endWith(startFailureLine());
+}
+
 bool waylandIsTriedFirst() {
     const std::vector<std::string> platforms = platformsToTry();
     return !platforms.empty() && isWayland(platforms.front());

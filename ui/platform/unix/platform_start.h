@@ -13,6 +13,10 @@ namespace vorl::ui {
 void watchPlatformStart();
 void platformStarted();
 
+// Ends the program as a failed start does, for a display found unusable
+// before Qt has tried it.
+[[noreturn]] void endAsAFailedStart();
+
 // Whether the first platform Qt will try is Wayland, or X11.
 bool waylandIsTriedFirst();
 bool x11IsTriedFirst();

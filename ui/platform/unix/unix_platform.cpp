@@ -9,6 +9,7 @@
 #include "title_bar_handover.h"
 #include "wayland_bell.h"
 #include "wayland_teardown.h"
+#include "x11_input_method.h"
 #include "x11_start_hold.h"
 
 namespace vorl::ui {
@@ -20,7 +21,10 @@ void prepareSession() {
     }
     watchPlatformStart();
     if (x11IsTriedFirst()) {
-        holdX11DisplayThroughStart();
+        declineInputMethodPlugin();
+        if (!holdX11DisplayThroughStart()) {
+            endAsAFailedStart();
+        }
     }
 }
 

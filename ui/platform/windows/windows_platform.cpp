@@ -1,5 +1,6 @@
 #include <QMetaObject>
 #include <QWidget>
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 
@@ -24,6 +25,12 @@ std::unique_ptr<FrameWatch> frameKnownAtOnce(QWidget* window, std::function<void
 
 void prepareSession() {
     requestDarkPalette();
+    // The window takes no composed text: its one field turns input methods
+    // off, so Qt is asked for no input context here either. A user's own
+    // QT_IM_MODULE stands.
+    if (!qEnvironmentVariableIsSet("QT_IM_MODULE")) {
+        qputenv("QT_IM_MODULE", "none");
+    }
 }
 
 void sessionStarted() {

@@ -3,10 +3,16 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace vorl::ui {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 xcb_connection_t* held = nullptr;
 
@@ -17,6 +23,19 @@ constexpr std::chrono::milliseconds kPausesBetweenTries[] = {
     std::chrono::milliseconds(5), std::chrono::milliseconds(20), std::chrono::milliseconds(50),
     std::chrono::milliseconds(100)};
 
+// A reset drops a connection within milliseconds, even on a loaded machine.
+// A failure that took longer came from the network (a failed name lookup,
+// the kernel giving up on a host): trying again would only wait as long again.
+constexpr std::chrono::seconds kFailedAtOnce{1};
+
+// xcb_connect has no time limit of its own: a host that never answers holds it
+// for the kernel's connect timeout (about two minutes), and a server that
+// takes the connection and never replies holds it for good, as it would hold
+// Qt's connection after it. A server that lives answers in milliseconds, one
+// started on demand (Xwayland) in about a second; this leaves room for a slow
+// machine or link.
+constexpr std::chrono::seconds kAnswerDeadline{5};
+
 xcb_connection_t* connectOnce() {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection) == 0) {
@@ -26,16 +45,48 @@ xcb_connection_t* connectOnce() {
     return nullptr;
 }
 
+struct Attempt {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    xcb_connection_t* connection = nullptr;
+};
+
+// The connection, or a null one when the try failed; nothing when the server
+// had not answered by the deadline. That try is left to itself: the program
+// ends without waiting for it.
+std::optional<xcb_connection_t*> connectBefore(Clock::time_point deadline) {
+    auto attempt = std::make_shared<Attempt>();
+    std::thread([attempt] {
+        xcb_connection_t* connection = connectOnce();
+        const std::lock_guard lock(attempt->mutex);
+        attempt->connection = connection;
+        attempt->done = true;
+        attempt->finished.notify_one();
+    }).detach();
+    std::unique_lock lock(attempt->mutex);
+    if (!attempt->finished.wait_until(lock, deadline, [&attempt] { return attempt->done; })) {
+        return std::nullopt;
+    }
+    return attempt->connection;
+}
+
 }  // namespace
 
-void holdX11DisplayThroughStart() {
-    held = connectOnce();
-    for (const std::chrono::milliseconds pause : kPausesBetweenTries) {
-        if (held != nullptr) {
-            return;
+bool holdX11DisplayThroughStart() {
+    const Clock::time_point deadline = Clock::now() + kAnswerDeadline;
+    for (std::size_t tries = 0;; ++tries) {
+        const Clock::time_point start = Clock::now();
+        const std::optional<xcb_connection_t*> connection = connectBefore(deadline);
+        if (!connection) {
+            return false;
         }
-        std::this_thread::sleep_for(pause);
-        held = connectOnce();
+        held = *connection;
+        const bool failedAtOnce = Clock::now() - start < kFailedAtOnce;
+        if (held != nullptr || !failedAtOnce || tries == std::size(kPausesBetweenTries)) {
+            return true;
+        }
+        std::this_thread::sleep_for(kPausesBetweenTries[tries]);
     }
 }
 

@@ -9,7 +9,10 @@ namespace vorl::ui {
 // connection of the program's own, opened before Qt's (tried again while a
 // reset is under way) and held until Qt's stands, keeps the server from
 // resetting under Qt.
-void holdX11DisplayThroughStart();
+//
+// Returns false when the server had not answered by a deadline: Qt would wait
+// for it without end, so the program should give up on the display instead.
+bool holdX11DisplayThroughStart();
 void releaseX11DisplayHold();
 
 }  // namespace vorl::ui
