@@ -158,7 +158,8 @@ void CompositorTitleBarsTest::turnsQtsTitleBarsOffOnlyWhereItMay_data() {
     const std::optional<QString> unset;
     const ScopedEnvironment::Changes userUnset{{disable, unset}};
     QTest::newRow("a compositor that draws title bars") << userUnset << true << std::optional(QStringLiteral("1"));
-    QTest::newRow("one that leaves them to the client") << userUnset << false << unset;
+    // Vorl draws its own there.
+    QTest::newRow("one that leaves them to the client") << userUnset << false << std::optional(QStringLiteral("1"));
     QTest::newRow("the user's own setting")
         << ScopedEnvironment::Changes{{disable, QStringLiteral("0")}} << true << std::optional(QStringLiteral("0"));
     QTest::newRow("the user's empty setting")
@@ -179,7 +180,7 @@ void CompositorTitleBarsTest::turnsQtsTitleBarsOffOnlyWhereItMay() {
     QFETCH(bool, underSway);
     QFETCH(std::optional<QString>, expected);
     const ScopedEnvironment scoped(underSway ? sway_->clientEnvironment() : weston_->clientEnvironment(), changes);
-    vorl::ui::leaveTitleBarsToACompositorThatDrawsThem();
+    vorl::ui::chooseTitleBarDrawer();
     const std::optional<QString> now = qEnvironmentVariableIsSet(kDisableQtTitleBars)
                                            ? std::optional(qEnvironmentVariable(kDisableQtTitleBars))
                                            : std::nullopt;

@@ -16,7 +16,7 @@ namespace vorl::ui {
 void prepareSession() {
     declineToLaunchASessionBus();
     if (waylandIsTriedFirst()) {
-        leaveTitleBarsToACompositorThatDrawsThem();
+        chooseTitleBarDrawer();
     }
     watchPlatformStart();
     if (x11IsTriedFirst()) {

@@ -159,15 +159,28 @@ std::optional<bool> compositorOffersTitleBars(const std::string& socketPath, std
     return offered;
 }
 
-void leaveTitleBarsToACompositorThatDrawsThem() {
+namespace {
+
+TitleBarDrawer chosenDrawer = TitleBarDrawer::Qt;
+
+}  // namespace
+
+void chooseTitleBarDrawer() {
     // The user's own setting, whichever it is, stands.
     if (std::getenv(kDisableQtTitleBars) != nullptr || !qtUsesXdgShell()) {
         return;
     }
     const std::optional<std::string> socketPath = waylandSocketPath();
-    if (socketPath && compositorOffersTitleBars(*socketPath, kPatience).value_or(false)) {
-        setenv(kDisableQtTitleBars, "1", 0);
+    const std::optional<bool> offered = socketPath ? compositorOffersTitleBars(*socketPath, kPatience) : std::nullopt;
+    if (!offered) {
+        return;
     }
+    chosenDrawer = *offered ? TitleBarDrawer::Compositor : TitleBarDrawer::Vorl;
+    setenv(kDisableQtTitleBars, "1", 0);
+}
+
+TitleBarDrawer titleBarDrawer() {
+    return chosenDrawer;
 }
 
 }  // namespace vorl::ui

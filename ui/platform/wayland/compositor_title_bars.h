@@ -19,8 +19,7 @@ namespace vorl::ui {
 // QT_WAYLAND_DISABLE_WINDOWDECORATION, so that the integration is never
 // loaded. Where a compositor offers it yet leaves this window's title bar to
 // the client (sway's `border csd`), the window then shows without one, as the
-// user set the compositor to do for clients that draw none. Elsewhere
-// (GNOME, weston) Qt draws its title bar as before.
+// user set the compositor to do for clients that draw none.
 //
 // Leaves everything as it is where the user set the variable, where Qt will
 // not speak xdg-shell (the only shell it asks for the compositor's title bars
@@ -28,9 +27,16 @@ namespace vorl::ui {
 // only once, by Qt), and where the compositor does not answer in time or
 // cannot be reached: Qt then reports that as it always has.
 //
+// Where the compositor offers none (GNOME, weston), Qt's title bars go off all
+// the same, and Vorl draws its own (TitleBarDrawer::Vorl).
+//
 // Call before the application object is made, and only where Qt will try
 // Wayland first.
-void leaveTitleBarsToACompositorThatDrawsThem();
+enum class TitleBarDrawer { Qt, Compositor, Vorl };
+void chooseTitleBarDrawer();
+
+// Who draws the window's title bar, as chosen; Qt until chooseTitleBarDrawer has run.
+TitleBarDrawer titleBarDrawer();
 
 // Whether the compositor listening at the socket offers to draw title bars;
 // nothing where it cannot be reached, or does not list its globals within
