@@ -26,6 +26,11 @@ std::string switchDescription(const BitSlot& slot);
 // or the design caption, position k at character 2(k - 1).
 std::string pictureWords(std::string_view bank, std::string_view picture);
 
+// The buttons of the title bar the window draws itself, where the desktop
+// leaves that to the window.
+inline constexpr std::string_view kCloseButtonName = "Close";
+inline constexpr std::string_view kMinimiseButtonName = "Minimise";
+
 // "Address 512", for telling a listener on a box what the field, named as
 // given, now reads.
 std::string addressWords(std::string_view field, std::int32_t value);

@@ -43,4 +43,12 @@ std::string addressWords(std::int32_t value) {
     return "Address " + std::to_string(value);
 }
 
+std::string closeButtonName() {
+    return "Close";
+}
+
+std::string minimiseButtonName() {
+    return "Minimise";
+}
+
 }  // namespace vorl::oracle

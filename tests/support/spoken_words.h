@@ -23,4 +23,8 @@ std::string pictureWords(int bank, std::uint16_t pattern);
 // The address a listener on a box is told, after the field's name: "Address 512".
 std::string addressWords(std::int32_t value);
 
+// The buttons of the window's own title bar, where it draws one.
+std::string closeButtonName();
+std::string minimiseButtonName();
+
 }  // namespace vorl::oracle
