@@ -1,8 +1,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QTimer>
-#include <algorithm>
 #include <QtTest>
+#include <algorithm>
 #include <string>
 
 #include "form_fixture.h"
