@@ -44,8 +44,7 @@ int widthOf(const std::vector<TitleBarButton*>& buttons) {
 
 }  // namespace
 
-WindowTitleBar::WindowTitleBar(const WindowButtonLayout& layout, QWidget* window)
-    : QWidget(window), layout_(layout) {
+WindowTitleBar::WindowTitleBar(const WindowButtonLayout& layout, QWidget* window) : QWidget(window), layout_(layout) {
     setObjectName(QStringLiteral("TitleBar"));
     setFocusPolicy(Qt::NoFocus);
     setFixedHeight(kHeight);
@@ -75,18 +74,18 @@ void WindowTitleBar::placeButtons() {
 
 bool WindowTitleBar::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::Resize:
-        placeButtons();
-        break;
-    case QEvent::ActivationChange:
-        // The buttons take their look from the window's state too.
-        update();
-        for (TitleBarButton* button : findChildren<TitleBarButton*>()) {
-            button->update();
-        }
-        break;
-    default:
-        break;
+        case QEvent::Resize:
+            placeButtons();
+            break;
+        case QEvent::ActivationChange:
+            // The buttons take their look from the window's state too.
+            update();
+            for (TitleBarButton* button : findChildren<TitleBarButton*>()) {
+                button->update();
+            }
+            break;
+        default:
+            break;
     }
     return QWidget::event(event);
 }
