@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -33,6 +34,13 @@ QPalette paletteOf(const QColor& window, const QColor& text) {
 // Where a widget stands on its window, whoever its parent is.
 QRect placeOnWindow(const QWidget* widget) {
     return {widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()};
+}
+
+// What the screen shows of a widget, as last painted: a widget that fails to
+// repaint after a change shows it here, unlike in a fresh grab().
+QImage shownOnScreen(const QWidget* widget) {
+    QWidget* window = widget->window();
+    return window->screen()->grabWindow(window->winId()).toImage().copy(placeOnWindow(widget));
 }
 
 }  // namespace
@@ -128,9 +136,9 @@ void TitleBarTest::clientAreaStaysAsItWasBelowIt() {
     }
     QCOMPARE(framed, unframed);
     // Its title is the window's caption, and follows it.
-    const QImage titled = bar->grab().toImage();
+    const QImage titled = shownOnScreen(bar);
     f.form->setWindowTitle(f.form->windowTitle() + QStringLiteral(" and more"));
-    QTRY_VERIFY(bar->grab().toImage() != titled);
+    QTRY_VERIFY(shownOnScreen(bar) != titled);
 }
 
 void TitleBarTest::buttonsAreNamedAndOutOfTheTabOrder() {
@@ -222,7 +230,11 @@ void TitleBarTest::looksFollowThePaletteAndTheWindowsState() {
         QWidget* activated = active ? static_cast<QWidget*>(f.form.get()) : &other;
         activated->show();
         activated->activateWindow();
-        return QTest::qWaitFor([&] { return f.form->isActiveWindow() == active; }) ? bar->grab().toImage() : QImage();
+        if (!QTest::qWaitFor([&] { return f.form->isActiveWindow() == active; })) {
+            return QImage();
+        }
+        QTest::qWait(50);
+        return shownOnScreen(bar);
     };
     const QPalette light = paletteOf(QColor(0xfa, 0xfa, 0xfa), QColor(0x2e, 0x34, 0x36));
     const QPalette dark = paletteOf(QColor(0x24, 0x24, 0x24), QColor(0xff, 0xff, 0xff));

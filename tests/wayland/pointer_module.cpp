@@ -1,5 +1,5 @@
 // A weston plugin for the tests. A headless weston has no seat; with this
-// plugin it gets one with a pointer, which the test drives by writing lines
+// plugin it gets one with a pointer (and an idle keyboard), which the test drives by writing lines
 // to the named pipe VORL_TEST_POINTER names: "move X Y" (output pixels),
 // "press" and "release" (the left button). It goes through weston's own
 // input path, so its shell moves windows and hands out focus as it does for
@@ -20,6 +20,7 @@
 extern "C" {
 void weston_seat_init(weston_seat* seat, weston_compositor* compositor, const char* name);
 int weston_seat_init_pointer(weston_seat* seat);
+int weston_seat_init_keyboard(weston_seat* seat, struct xkb_keymap* keymap);
 void notify_motion_absolute(weston_seat* seat, const timespec* time, double x, double y);
 void notify_button(weston_seat* seat, const timespec* time, int32_t button, wl_pointer_button_state state);
 void notify_pointer_frame(weston_seat* seat);
@@ -78,6 +79,9 @@ extern "C" WL_EXPORT int wet_module_init(weston_compositor* compositor, int* /*a
     }
     weston_seat_init(&pointer->seat, compositor, "vorl-test");
     weston_seat_init_pointer(&pointer->seat);
+    // Never pressed: weston's shell hands a clicked window the focus, and
+    // with it the active state, only on a seat with a keyboard.
+    weston_seat_init_keyboard(&pointer->seat, nullptr);
     wl_event_loop* loop = wl_display_get_event_loop(compositor->wl_display);
     return wl_event_loop_add_fd(loop, pointer->fd, WL_EVENT_READABLE, readCommands, pointer) != nullptr ? 0 : -1;
 }

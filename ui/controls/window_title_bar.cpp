@@ -77,8 +77,11 @@ bool WindowTitleBar::event(QEvent* event) {
         case QEvent::Resize:
             placeButtons();
             break;
-        case QEvent::ActivationChange:
-            // The buttons take their look from the window's state too.
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+            // The window passes these on to its children, but repaints them
+            // only where the palette differs between the states; the buttons
+            // take their look from the window's state too.
             update();
             for (TitleBarButton* button : findChildren<TitleBarButton*>()) {
                 button->update();
