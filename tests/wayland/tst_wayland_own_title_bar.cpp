@@ -37,18 +37,19 @@ private slots:
     void init();
     void cleanup();
     void drawsOneTitleBarThatMovesAndCloses();
+    void growsWithTheScale();
     void theUsersSettingGivesQtsTitleBar();
 
 private:
-    void start(const QString& userSetting);
+    void startCompositor(int scale);
+    // logged: with the client's Wayland requests on its output.
+    void start(const QString& userSetting, bool logged = false);
 
     std::unique_ptr<HeadlessWeston> weston_;
     std::unique_ptr<QProcess> vorl_;
 };
 
 void WaylandOwnTitleBarTest::init() {
-    weston_ = std::make_unique<HeadlessWeston>(1, QStringList(), true);
-    QVERIFY2(weston_->isRunning(), qPrintable(weston_->log()));
     vorl_ = std::make_unique<QProcess>();
 }
 
@@ -58,12 +59,23 @@ void WaylandOwnTitleBarTest::cleanup() {
         vorl_->waitForFinished();
     }
     vorl_.reset();
-    QVERIFY2(weston_->stop(), "weston left processes behind");
+    if (weston_ != nullptr) {
+        QVERIFY2(weston_->stop(), "weston left processes behind");
+        weston_.reset();
+    }
+}
+
+void WaylandOwnTitleBarTest::startCompositor(int scale) {
+    weston_ = std::make_unique<HeadlessWeston>(scale, QStringList(), true);
+    QVERIFY2(weston_->isRunning(), qPrintable(weston_->log()));
 }
 
 // As a Wayland session starts it: the session type alone picks the platform.
-void WaylandOwnTitleBarTest::start(const QString& userSetting) {
+void WaylandOwnTitleBarTest::start(const QString& userSetting, bool logged) {
     QProcessEnvironment environment = weston_->clientEnvironment();
+    if (logged) {
+        environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    }
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     environment.remove(kDisableQtTitleBars);
@@ -77,6 +89,7 @@ void WaylandOwnTitleBarTest::start(const QString& userSetting) {
 }
 
 void WaylandOwnTitleBarTest::drawsOneTitleBarThatMovesAndCloses() {
+    startCompositor(1);
     start(QString());
     // No frame of Qt's round the surface: the client area and Vorl's title bar.
     std::optional<QRect> surface;
@@ -103,7 +116,19 @@ void WaylandOwnTitleBarTest::drawsOneTitleBarThatMovesAndCloses() {
     QCOMPARE(vorl_->exitCode(), 0);
 }
 
+// On an output of scale 2 the window keeps its size in the desktop's units,
+// title bar and all, and is drawn at the output's own pixels.
+void WaylandOwnTitleBarTest::growsWithTheScale() {
+    startCompositor(2);
+    start(QString(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(shownSurface(*weston_, kClientSize.grownBy(kVorlTitleBar)), 20000);
+    QString log;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (log += QString::fromLocal8Bit(vorl_->readAll())).contains(QStringLiteral(".set_buffer_scale(2)")), 5000);
+}
+
 void WaylandOwnTitleBarTest::theUsersSettingGivesQtsTitleBar() {
+    startCompositor(1);
     start(QStringLiteral("0"));
     std::optional<QRect> surface;
     QTRY_VERIFY_WITH_TIMEOUT((surface = shownSurface(*weston_, kClientSize.grownBy(kQtFrame))), 20000);
