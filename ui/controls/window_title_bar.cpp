@@ -44,7 +44,7 @@ int widthOf(const std::vector<TitleBarButton*>& buttons) {
 
 }  // namespace
 
-WindowTitleBar::WindowTitleBar(const WindowButtonLayout& layout, QWidget* window) : QWidget(window), layout_(layout) {
+WindowTitleBar::WindowTitleBar(const WindowButtonLayout& layout, QWidget* window) : QWidget(window) {
     setObjectName(QStringLiteral("TitleBar"));
     setFocusPolicy(Qt::NoFocus);
     setFixedHeight(kHeight);
@@ -52,8 +52,8 @@ WindowTitleBar::WindowTitleBar(const WindowButtonLayout& layout, QWidget* window
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
     setFont(titleFont);
-    left_ = makeButtons(layout_.left, this);
-    right_ = makeButtons(layout_.right, this);
+    left_ = makeButtons(layout.left, this);
+    right_ = makeButtons(layout.right, this);
     // The title is the window's caption, read where it is drawn.
     window->installEventFilter(this);
 }

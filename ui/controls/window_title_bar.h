@@ -31,7 +31,6 @@ protected:
 private:
     void placeButtons();
 
-    WindowButtonLayout layout_;
     std::vector<TitleBarButton*> left_;
     std::vector<TitleBarButton*> right_;
 };
