@@ -37,6 +37,16 @@
         <source>Decrease</source>
         <translation>Verringern</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The close button of the title bar Vorl draws itself, as a screen reader names it.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <extracomment>The minimise button of the title bar Vorl draws itself, as a screen reader names it.</extracomment>
+        <translation>Minimieren</translation>
+    </message>
 </context>
 <context>
     <name>StartFailure</name>

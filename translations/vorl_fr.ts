@@ -37,6 +37,16 @@
         <source>Decrease</source>
         <translation>Diminuer</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The close button of the title bar Vorl draws itself, as a screen reader names it.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <extracomment>The minimise button of the title bar Vorl draws itself, as a screen reader names it.</extracomment>
+        <translation>Réduire</translation>
+    </message>
 </context>
 <context>
     <name>StartFailure</name>

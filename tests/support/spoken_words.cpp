@@ -16,10 +16,12 @@ int placeOfBox(int box) {
 
 }  // namespace
 
-const SpokenLanguage kEnglish{"switch", "bit", "value", "switches on:", "none", "all", "Increase", "Decrease"};
-const SpokenLanguage kGerman{"Schalter", "Bit", "Wert", "Schalter ein:", "keiner", "alle", "Erhöhen", "Verringern"};
-const SpokenLanguage kFrench{
-    "interrupteur", "bit", "valeur", "interrupteurs activés\u00a0:", "aucun", "tous", "Augmenter", "Diminuer"};
+const SpokenLanguage kEnglish{
+    "switch", "bit", "value", "switches on:", "none", "all", "Increase", "Decrease", "Close", "Minimise"};
+const SpokenLanguage kGerman{"Schalter",   "Bit",        "Wert",      "Schalter ein:", "keiner",
+                             "alle",       "Erhöhen",    "Verringern", "Schließen",     "Minimieren"};
+const SpokenLanguage kFrench{"interrupteur", "bit",      "valeur", "interrupteurs activés\u00a0:", "aucun",
+                             "tous",         "Augmenter", "Diminuer", "Fermer",                     "Réduire"};
 
 std::string bankName(int bank) {
     return "Config" + std::to_string(bank);
@@ -60,6 +62,14 @@ std::string pictureWords(int bank, std::uint16_t pattern, const SpokenLanguage& 
 
 std::string addressWords(std::int32_t value) {
     return "Address " + std::to_string(value);
+}
+
+std::string closeButtonName(const SpokenLanguage& language) {
+    return language.close;
+}
+
+std::string minimiseButtonName(const SpokenLanguage& language) {
+    return language.minimise;
 }
 
 }  // namespace vorl::oracle

@@ -19,6 +19,8 @@ struct SpokenLanguage {
     const char* allOn;
     const char* increase;  // the field's step buttons
     const char* decrease;
+    const char* close;  // the buttons of the window's own title bar, where it draws one
+    const char* minimise;
 };
 
 extern const SpokenLanguage kEnglish;
@@ -44,5 +46,9 @@ std::string pictureWords(int bank, std::uint16_t pattern, const SpokenLanguage& 
 
 // The address a listener on a box is told, after the field's name: "Address 512".
 std::string addressWords(std::int32_t value);
+
+// The buttons of the window's own title bar, where it draws one.
+std::string closeButtonName(const SpokenLanguage& language = kEnglish);
+std::string minimiseButtonName(const SpokenLanguage& language = kEnglish);
 
 }  // namespace vorl::oracle

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 #include "private_session.h"
 
@@ -15,10 +16,11 @@ namespace {
 constexpr int kStartMillis = 10000;
 constexpr int kToolMillis = 10000;
 constexpr int kStopMillis = 5000;
+constexpr int kPointerStepMillis = 50;
 
 }  // namespace
 
-HeadlessWeston::HeadlessWeston(int outputScale, const QStringList& offeredBells)
+HeadlessWeston::HeadlessWeston(int outputScale, const QStringList& offeredBells, bool withPointer)
     : socket_(QStringLiteral("vorl-test-%1").arg(QCoreApplication::applicationPid())),
       weston_(std::make_unique<QProcess>()) {
     adoptOrphans();
@@ -28,6 +30,11 @@ HeadlessWeston::HeadlessWeston(int outputScale, const QStringList& offeredBells)
     environment.remove(QStringLiteral("DISPLAY"));
     environment.insert(QStringLiteral("VORL_TEST_BELLS"), offeredBells.join(QLatin1Char(',')));
     environment.insert(QStringLiteral("VORL_TEST_BELL_LOG"), runtimeDir_.filePath(QStringLiteral("bell-rings")));
+    QString modules = QStringLiteral(CLOSE_WINDOWS_MODULE "," BELLS_MODULE);
+    if (withPointer) {
+        environment.insert(QStringLiteral("VORL_TEST_POINTER"), runtimeDir_.filePath(QStringLiteral("pointer")));
+        modules += QStringLiteral("," POINTER_MODULE);
+    }
     weston_->setProcessEnvironment(environment);
     weston_->setProcessChannelMode(QProcess::MergedChannels);
     weston_->setChildProcessModifier([] {
@@ -41,8 +48,7 @@ HeadlessWeston::HeadlessWeston(int outputScale, const QStringList& offeredBells)
                    {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
                     QStringLiteral("--socket=") + socket_, QStringLiteral("--debug"), QStringLiteral("--no-config"),
                     QStringLiteral("--idle-time=0"), QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
-                    QStringLiteral("--scale=%1").arg(outputScale),
-                    QStringLiteral("--modules=" CLOSE_WINDOWS_MODULE "," BELLS_MODULE)});
+                    QStringLiteral("--scale=%1").arg(outputScale), QStringLiteral("--modules=") + modules});
     if (!weston_->waitForStarted(kStartMillis)) {
         return;
     }
@@ -97,6 +103,35 @@ QString HeadlessWeston::runTool(const QString& program, const QStringList& argum
         return {};
     }
     return QString::fromLocal8Bit(tool.readAll());
+}
+
+bool HeadlessWeston::point(const QByteArray& command) {
+    QFile pointer(runtimeDir_.filePath(QStringLiteral("pointer")));
+    if (!pointer.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || pointer.write(command + '\n') < 0) {
+        return false;
+    }
+    // weston takes each step in its own turn of its loop, and the client
+    // answers in between.
+    QTest::qWait(kPointerStepMillis);
+    return true;
+}
+
+bool HeadlessWeston::click(const QPoint& at) {
+    return point(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y()).toLatin1()) && point("press") && point("release");
+}
+
+bool HeadlessWeston::drag(const QPoint& from, const QPoint& to) {
+    constexpr int kSteps = 8;
+    if (!point(QStringLiteral("move %1 %2").arg(from.x()).arg(from.y()).toLatin1()) || !point("press")) {
+        return false;
+    }
+    for (int step = 1; step <= kSteps; ++step) {
+        const QPoint at = from + (to - from) * step / kSteps;
+        if (!point(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y()).toLatin1())) {
+            return false;
+        }
+    }
+    return point("release");
 }
 
 QStringList HeadlessWeston::bellRings() const {

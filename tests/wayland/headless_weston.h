@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -17,7 +18,8 @@ public:
     // outputScale: the scale the compositor gives its one output.
     // offeredBells: the compositor bells it offers besides weston's own
     // (none), by interface: xdg_system_bell_v1, gtk_shell1.
-    explicit HeadlessWeston(int outputScale = 1, const QStringList& offeredBells = {});
+    // withPointer: a seat with a pointer the test drives (pointer_module.cpp).
+    explicit HeadlessWeston(int outputScale = 1, const QStringList& offeredBells = {}, bool withPointer = false);
     ~HeadlessWeston();
     HeadlessWeston(const HeadlessWeston&) = delete;
     HeadlessWeston& operator=(const HeadlessWeston&) = delete;
@@ -40,10 +42,17 @@ public:
     // interface and the id of the object rung, as "gtk_shell1 12".
     QStringList bellRings() const;
 
+    // The seat's pointer, where the compositor has one: a left-button click
+    // at a point of the output, and a drag between two with a pause at each
+    // step, as a hand moves. False where the pointer cannot be reached.
+    bool click(const QPoint& at);
+    bool drag(const QPoint& from, const QPoint& to);
+
     // Ends weston and whatever it launched; true if nothing is left behind.
     bool stop();
 
 private:
+    bool point(const QByteArray& command);
     QString runTool(const QString& program, const QStringList& arguments, const QString& workingDirectory);
 
     QTemporaryDir runtimeDir_;

@@ -6,6 +6,7 @@
 //   View 0 (role xdg_toplevel, PID 1, surface ID 7, top-level window 'Vorl' of io.github.vorl.Vorl, 0x5...):
 //           position: (113, 477) -> (777, 703)
 //           [opaque: (116, 507) -> (774, 700)]
+// or, for a surface opaque throughout, "[fully opaque]".
 std::optional<SceneToplevel> findToplevel(const QString& sceneGraph, const QString& title) {
     static const QRegularExpression heading(QStringLiteral("top-level window '([^']*)' of ([^,]*),"));
     static const QRegularExpression position(
@@ -31,6 +32,9 @@ std::optional<SceneToplevel> findToplevel(const QString& sceneGraph, const QStri
         }
         if (const QRegularExpressionMatch region = opaque.match(sceneGraph, view.capturedEnd()); inView(region)) {
             toplevel.opaque = rectOf(region);
+        } else if (const qsizetype whole = sceneGraph.indexOf(QStringLiteral("[fully opaque]"), view.capturedEnd());
+                   whole >= 0 && (nextView < 0 || whole < nextView)) {
+            toplevel.opaque = toplevel.surface;
         }
         return toplevel;
     }

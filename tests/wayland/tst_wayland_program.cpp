@@ -3,9 +3,9 @@
 #include <QtTest>
 
 #include "headless_weston.h"
-#include "qt_title_bar.h"
 #include "scene_graph.h"
 #include "switch_screenshot.h"
+#include "vorl_title_bar.h"
 #include "window_geometry.h"
 
 namespace {
@@ -59,15 +59,17 @@ void WaylandProgramTest::runsNativelyAndEndsWhenClosed() {
     vorl.start(QStringLiteral(VORL_EXECUTABLE), {});
     QVERIFY(vorl.waitForStarted());
 
-    SceneToplevel window;
-    QTRY_VERIFY_WITH_TIMEOUT(shownToplevel(weston, window), 20000);
-    QCOMPARE(window.appId, QStringLiteral(VORL_APP_ID));
-    QCOMPARE(window.opaque.size(), kClientSize);
-    // weston leaves the title bar to the client: Qt's frames the client area.
-    QCOMPARE(window.surface, window.opaque.marginsAdded(kQtFrame));
+    SceneToplevel shown;
+    QTRY_VERIFY_WITH_TIMEOUT(shownToplevel(weston, shown), 20000);
+    QCOMPARE(shown.appId, QStringLiteral(VORL_APP_ID));
+    // weston leaves the title bar to the client: Vorl draws its own above the
+    // client area, opaque throughout, and Qt none round it.
+    QCOMPARE(shown.surface.size(), kClientSize.grownBy(kVorlTitleBar));
+    QCOMPARE(shown.opaque, shown.surface);
+    const QRect client = shown.surface.marginsRemoved(kVorlTitleBar);
 
     // The first frames may still be on their way.
-    QTRY_COMPARE_WITH_TIMEOUT(readSwitchPicture(weston.screenshot(), window.opaque), expectedPicture(0), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(readSwitchPicture(weston.screenshot(), client), expectedPicture(0), 10000);
 
     weston.closeWindows();
     QVERIFY2(vorl.waitForFinished(10000), "still running after the compositor closed its window");
@@ -79,8 +81,10 @@ void WaylandProgramTest::runsNativelyAndEndsWhenClosed() {
     QCOMPARE(lastRequest(log, QStringLiteral("set_title")), QStringLiteral("\"Vorl\""));
     QCOMPARE(lastRequest(log, QStringLiteral("set_app_id")), QStringLiteral("\"" VORL_APP_ID "\""));
     // Equal minimum and maximum: the compositor offers no resizing.
-    QCOMPARE(lastRequest(log, QStringLiteral("set_min_size")), QStringLiteral("658, 193"));
-    QCOMPARE(lastRequest(log, QStringLiteral("set_max_size")), QStringLiteral("658, 193"));
+    const QSize window = kClientSize.grownBy(kVorlTitleBar);
+    const QString fixed = QStringLiteral("%1, %2").arg(window.width()).arg(window.height());
+    QCOMPARE(lastRequest(log, QStringLiteral("set_min_size")), fixed);
+    QCOMPARE(lastRequest(log, QStringLiteral("set_max_size")), fixed);
     // The beep's way to the compositor's bells is laid as the program starts.
     for (const char* bell : {"xdg_system_bell_v1", "gtk_shell1"}) {
         const QRegularExpression bind(

@@ -1,7 +1,7 @@
-#include <QFile>
 #include <QProcess>
 #include <QtTest>
 
+#include "graphics_stack.h"
 #include "headless_sway.h"
 #include "qt_title_bar.h"
 #include "switch_screenshot.h"
@@ -12,35 +12,6 @@ namespace {
 const QString kAppId = QStringLiteral(VORL_APP_ID);
 const QSize kClientSize(geometry::kClientWidth, geometry::kClientHeight);
 const QString kDisableQtDecorations = QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION");
-
-// The graphics stack behind EGL: Qt's EGL buffer integration, Mesa's EGL and
-// its drivers, and what they bring. (libEGL.so.1 itself, the vendor-neutral
-// dispatcher, is linked by Qt's GUI library and mapped on X11 too; it loads
-// none of these until asked.)
-const QStringList kGraphicsStack{
-    QStringLiteral("wayland-egl"), QStringLiteral("EglClientHwIntegration"),
-    QStringLiteral("libEGL_mesa"), QStringLiteral("/dri/"),
-    QStringLiteral("libgallium"),  QStringLiteral("libglapi"),
-    QStringLiteral("libgbm"),      QStringLiteral("libLLVM"),
-};
-
-// The files of the graphics stack the process has mapped.
-QStringList graphicsStackMapped(qint64 pid) {
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
-    if (!maps.open(QIODevice::ReadOnly)) {
-        return {QStringLiteral("(cannot read %1)").arg(maps.fileName())};
-    }
-    QStringList mapped;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        const qsizetype path = line.indexOf('/');
-        const QString file = path < 0 ? QString() : QString::fromLocal8Bit(line.mid(path));
-        if (!mapped.contains(file) && std::any_of(kGraphicsStack.begin(), kGraphicsStack.end(),
-                                                  [&](const QString& part) { return file.contains(part); })) {
-            mapped << file;
-        }
-    }
-    return mapped;
-}
 
 // Whether the client area is painted whole: no pixel shows the desktop, and
 // the switches read as the window opens.

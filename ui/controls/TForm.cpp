@@ -7,6 +7,8 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include "title_bar_maker.h"
+
 namespace {
 
 // A frame still being built can measure negative; only a finished one counts.
@@ -28,8 +30,33 @@ TForm::TForm(QWidget* parent)
 TForm::~TForm() = default;
 
 void TForm::setClientSize(int width, int height) {
+    clientSize_ = QSize(width, height);
     // Equal minimum and maximum: the window manager offers no resizing.
-    setFixedSize(width, height);
+    setFixedSize(width, height + titleBarHeight());
+}
+
+int TForm::titleBarHeight() const {
+    return titleBar_ != nullptr ? titleBar_->height() : 0;
+}
+
+// Made once the controls all stand, before the window first shows: the title
+// bar takes the top, and everything else moves down by its height, so that
+// every control keeps its place within the client area.
+void TForm::mountTitleBar() {
+    titleBar_ = vorl::ui::makeTitleBar(this);
+    if (titleBar_ == nullptr) {
+        return;
+    }
+    const QPoint below(0, titleBar_->height());
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != titleBar_ && !child->isWindow()) {
+            child->move(child->pos() + below);
+        }
+    }
+    const QSize client = clientSize_.isValid() ? clientSize_ : size();
+    setClientSize(client.width(), client.height());
+    titleBar_->setGeometry(0, 0, client.width(), titleBar_->height());
+    titleBar_->show();
 }
 
 // Where the client area stands when the frame round it, of the given
@@ -62,6 +89,7 @@ void TForm::placeOnceFramed() {
 void TForm::showEvent(QShowEvent* event) {
     if (!placed_ && !event->spontaneous()) {
         placed_ = true;
+        mountTitleBar();
         // Unframed as yet: place the client area now, and the frame once a
         // window manager reports one. Without a manager, or with one that
         // never reports its frame, the client area stays where it was put.

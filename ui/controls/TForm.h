@@ -7,7 +7,9 @@
 
 // A top-level window of fixed size with a system menu, minimise and close, and
 // no maximise; it opens centred on its screen, or, larger than the screen's
-// work area, with its title bar and close button on it.
+// work area, with its title bar and close button on it. Where the window
+// system leaves the title bar to the window, the window draws its own above
+// the client area; the client area and the controls on it stay as they are.
 class TForm : public QWidget {
 public:
     explicit TForm(QWidget* parent = nullptr);
@@ -22,7 +24,11 @@ protected:
 private:
     QPoint placedClientPosition(const QMargins& frame) const;
     void placeOnceFramed();
+    void mountTitleBar();
+    int titleBarHeight() const;
 
+    QSize clientSize_;
+    QWidget* titleBar_ = nullptr;
     bool placed_ = false;
     std::unique_ptr<vorl::ui::FrameWatch> frameWatch_;
 };

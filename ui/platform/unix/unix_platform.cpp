@@ -3,6 +3,7 @@
 #include "compositor_title_bars.h"
 #include "frame_extents_watch.h"
 #include "frame_watch.h"
+#include "own_title_bar.h"
 #include "platform.h"
 #include "platform_start.h"
 #include "session_bus.h"
@@ -37,6 +38,9 @@ void sessionStarted() {
     } else if (platform.startsWith(QLatin1String("wayland"))) {
         installWaylandBell();
         repaintAfterTitleBarHandovers();
+        if (titleBarDrawer() == TitleBarDrawer::Vorl) {
+            drawOwnTitleBars();
+        }
     }
 }
 

@@ -1,0 +1,87 @@
+// A weston plugin for the tests. A headless weston has no seat; with this
+// plugin it gets one with a pointer (and an idle keyboard), which the test drives by writing lines
+// to the named pipe VORL_TEST_POINTER names: "move X Y" (output pixels),
+// "press" and "release" (the left button). It goes through weston's own
+// input path, so its shell moves windows and hands out focus as it does for
+// a mouse.
+#include <fcntl.h>
+#include <libweston/libweston.h>
+#include <linux/input-event-codes.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+// What weston's backends call with their devices' input; exported, but
+// declared only in a header weston does not install.
+extern "C" {
+void weston_seat_init(weston_seat* seat, weston_compositor* compositor, const char* name);
+int weston_seat_init_pointer(weston_seat* seat);
+int weston_seat_init_keyboard(weston_seat* seat, struct xkb_keymap* keymap);
+void notify_motion_absolute(weston_seat* seat, const timespec* time, double x, double y);
+void notify_button(weston_seat* seat, const timespec* time, int32_t button, wl_pointer_button_state state);
+void notify_pointer_frame(weston_seat* seat);
+}
+
+namespace {
+
+struct TestPointer {
+    weston_seat seat{};
+    std::string pending;
+    int fd = -1;
+};
+
+void perform(TestPointer& pointer, const std::string& line) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    double x = 0;
+    double y = 0;
+    if (std::sscanf(line.c_str(), "move %lf %lf", &x, &y) == 2) {
+        notify_motion_absolute(&pointer.seat, &now, x, y);
+    } else if (line == "press" || line == "release") {
+        notify_button(&pointer.seat, &now, BTN_LEFT,
+                      line == "press" ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
+    } else {
+        return;
+    }
+    notify_pointer_frame(&pointer.seat);
+}
+
+int readCommands(int fd, uint32_t /*mask*/, void* data) {
+    auto& pointer = *static_cast<TestPointer*>(data);
+    char buffer[256];
+    ssize_t count = 0;
+    while ((count = read(fd, buffer, sizeof buffer)) > 0) {
+        pointer.pending.append(buffer, static_cast<std::size_t>(count));
+    }
+    for (std::size_t end = pointer.pending.find('\n'); end != std::string::npos; end = pointer.pending.find('\n')) {
+        perform(pointer, pointer.pending.substr(0, end));
+        pointer.pending.erase(0, end + 1);
+    }
+    return 0;
+}
+
+}  // namespace
+
+extern "C" WL_EXPORT int wet_module_init(weston_compositor* compositor, int* /*argc*/, char* /*argv*/[]) {
+    const char* path = std::getenv("VORL_TEST_POINTER");
+    if (path == nullptr || (mkfifo(path, 0600) != 0)) {
+        return -1;
+    }
+    auto* pointer = new TestPointer;
+    // Read and write: the pipe never reads as ended between two writers.
+    pointer->fd = open(path, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (pointer->fd < 0) {
+        return -1;
+    }
+    weston_seat_init(&pointer->seat, compositor, "vorl-test");
+    weston_seat_init_pointer(&pointer->seat);
+    // Never pressed: weston's shell hands a clicked window the focus, and
+    // with it the active state, only on a seat with a keyboard.
+    weston_seat_init_keyboard(&pointer->seat, nullptr);
+    wl_event_loop* loop = wl_display_get_event_loop(compositor->wl_display);
+    return wl_event_loop_add_fd(loop, pointer->fd, WL_EVENT_READABLE, readCommands, pointer) != nullptr ? 0 : -1;
+}
