@@ -67,7 +67,9 @@ std::string markdownPrefixList() {
         if (i > 0) {
             list += i + 1 == vorl::kHexPrefixes.size() ? " or " : ", ";
         }
-        list += "`" + std::string(vorl::kHexPrefixes[i]) + "`";
+        list += '`';
+        list += vorl::kHexPrefixes[i];
+        list += '`';
     }
     return list;
 }
@@ -92,10 +94,8 @@ const StatedText kStatedTexts[] = {
 // What those are made from, and the benchmark of the reader: none may hold a
 // value of its own.
 const char* const kTemplates[] = {
-    VORL_SOURCE_DIR "/data/Vorl.1.in",
-    VORL_SOURCE_DIR "/data/vorl.metainfo.xml.in",
-    VORL_SOURCE_DIR "/packaging/CMakeLists.txt",
-    VORL_SOURCE_DIR "/packaging/windows/README.txt.in",
+    VORL_SOURCE_DIR "/data/Vorl.1.in",           VORL_SOURCE_DIR "/data/vorl.metainfo.xml.in",
+    VORL_SOURCE_DIR "/packaging/CMakeLists.txt", VORL_SOURCE_DIR "/packaging/windows/README.txt.in",
     VORL_SOURCE_DIR "/bench/core_bench.cpp",
 };
 
