@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "fake_controls.h"
+#include "field_limits.h"
 #include "integer_text.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 using vorl::testing::FakeForm;
 
 void BM_ParseInteger(benchmark::State& state) {
-    const std::string texts[] = {"65500", "  -$FFFFFFFF", "2147483648", "12a"};
+    const std::string texts[] = {vorl::decimalText(vorl::kMaxValue), "  -$FFFFFFFF", "2147483648", "12a"};
     for (auto _ : state) {
         for (const std::string& text : texts) {
             benchmark::DoNotOptimize(vorl::parseInteger(text));

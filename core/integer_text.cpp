@@ -1,5 +1,7 @@
 #include "integer_text.h"
 
+#include <algorithm>
+
 namespace vorl {
 namespace {
 
@@ -40,14 +42,28 @@ std::optional<std::uint64_t> digitsValue(std::string_view digits, int base, std:
     return value;
 }
 
+char lowerCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool startsWithAnyCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::ranges::equal(text.substr(0, prefix.size()), prefix, {}, lowerCase, lowerCase);
+}
+
+// The longest prefix that matches wins: "0x1" is hexadecimal, not a 0 followed
+// by something else.
 std::optional<std::string_view> hexDigitsAfterPrefix(std::string_view text) {
-    if (text.starts_with("0x") || text.starts_with("0X")) {
-        return text.substr(2);
+    std::optional<std::size_t> matched;
+    for (std::string_view prefix : kHexPrefixes) {
+        if (startsWithAnyCase(text, prefix) && prefix.size() > matched.value_or(0)) {
+            matched = prefix.size();
+        }
     }
-    if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) {
-        return text.substr(1);
+    if (!matched) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return text.substr(*matched);
 }
 
 }  // namespace

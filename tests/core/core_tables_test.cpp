@@ -31,6 +31,11 @@ TEST(Glyphs, BanksReadLeftToRightWithBank2Reversed) {
     EXPECT_EQ(kDesignDisplayCaption, oracle::designPicture());
 }
 
+TEST(Glyphs, AreNamedForWhatTheyShow) {
+    EXPECT_EQ(kSetGlyphWords, oracle::kSetGlyphWords);
+    EXPECT_EQ(kClearGlyphWords, oracle::kClearGlyphWords);
+}
+
 TEST(FieldKeys, OnlyCharactersThatCanFormANumberPass) {
     const char32_t comma = U',';
     for (char32_t c :

@@ -6,6 +6,8 @@ const int kLimit = 65500;
 
 const std::string_view kSetGlyph = "| ";
 const std::string_view kClearGlyph = ": ";
+const std::string_view kSetGlyphWords = "a bar";
+const std::string_view kClearGlyphWords = "a colon";
 
 int bitOfBox(int box) {
     return box <= 8 ? box - 1 : 24 - box;

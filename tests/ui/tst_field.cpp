@@ -8,6 +8,7 @@
 #include "TSpinEdit.h"
 #include "form_fixture.h"
 #include "step_button.h"
+#include "step_rhythm.h"
 #include "ui_test_main.h"
 
 class FieldTest : public QObject {
@@ -35,6 +36,8 @@ private slots:
 };
 
 namespace {
+
+const int kBeatInterval = static_cast<int>(vorl::oracle::kBeatInterval);
 
 StepButton* stepButton(QWidget* field, StepButton::Direction direction) {
     for (StepButton* button : field->findChildren<StepButton*>()) {
@@ -219,7 +222,7 @@ void FieldTest::stepButtonsStepOnReleaseOverThem() {
     const int released = f.fieldText().toInt();
     QVERIFY2(released > held, qPrintable(QStringLiteral("%1 held, %2 released").arg(held).arg(released)));
     // Past the next beats of a hold left running.
-    QTest::qWait(3 * vorl::StepRepeat::kInterval);
+    QTest::qWait(3 * kBeatInterval);
     QCOMPARE(f.fieldText().toInt(), released);
 }
 
@@ -268,7 +271,7 @@ void FieldTest::holdEndsWhenThePressEndsElsewhere() {
     }
     const QString stopped = f.fieldText();
     // Well past the next beats of a hold left running.
-    QTest::qWait(3 * vorl::StepRepeat::kInterval);
+    QTest::qWait(3 * kBeatInterval);
     QCOMPARE(f.fieldText(), stopped);
     if (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
@@ -279,7 +282,7 @@ void FieldTest::holdEndsWhenThePressEndsElsewhere() {
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     // A release that does come after all takes no step either.
     QTest::mouseRelease(up, Qt::LeftButton);
-    QTest::qWait(2 * vorl::StepRepeat::kInterval);
+    QTest::qWait(2 * kBeatInterval);
     QCOMPARE(f.fieldText(), stopped);
 
     QTest::mouseClick(up, Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "address_oracle.h"
 #include "form_fixture.h"
 #include "ui_test_main.h"
 #include "window_geometry.h"
@@ -16,6 +17,7 @@ private slots:
     void stampsMatchDrawingInPlace_data();
     void stampsMatchDrawingInPlace();
     void takeANewInkWhileOpen();
+    void eachGlyphFitsItsCell();
 };
 
 namespace {
@@ -97,6 +99,21 @@ void PicturesTest::takeANewInkWhileOpen() {
         }
     }
     QVERIFY(inkPixels > 1000);
+}
+
+// Ink wider than its cell is cut off at the picture's left edge and runs into
+// the neighbouring cells, so a glyph whose character does not fit in the
+// picture's face cannot stand under its box.
+void PicturesTest::eachGlyphFitsItsCell() {
+    FormFixture f;
+    const QFontMetricsF metrics(f.control("LbDisp1")->font());
+    for (std::string_view glyph : {vorl::oracle::kSetGlyph, vorl::oracle::kClearGlyph}) {
+        for (QChar character : QString::fromUtf8(glyph.data(), static_cast<qsizetype>(glyph.size()))) {
+            const qreal width = metrics.boundingRect(QString(character)).width();
+            QVERIFY2(width <= geometry::kGlyphCell,
+                     qPrintable(QStringLiteral("'%1' is %2 pixels wide").arg(character).arg(width)));
+        }
+    }
 }
 
 VORL_UI_TEST_MAIN(PicturesTest)

@@ -8,6 +8,7 @@
 #include "headless_sway.h"
 #include "seat_input.h"
 #include "step_button.h"
+#include "step_rhythm.h"
 #include "title_bar_handover.h"
 
 namespace {
@@ -168,7 +169,7 @@ void WaylandSeatTest::stepButtons() {
     QTRY_VERIFY(value() >= 3);
     QVERIFY(seat_.movePointer(text));
     // A beat for the move to arrive, then several beats of a hold that went on.
-    const int interval = static_cast<int>(vorl::StepRepeat::kInterval);
+    const int interval = static_cast<int>(vorl::oracle::kBeatInterval);
     QTest::qWait(interval);
     const int whileOff = value();
     QTest::qWait(6 * interval);

@@ -9,7 +9,8 @@
 
 // What the two banks show, as a person would read the window: per bank, its
 // eight boxes left to right ('X' ticked, '-' clear) and the glyph drawn under
-// each ('|' bar, ':' colon, '?' anything else, such as nothing at all).
+// each: the character of the oracle's glyph it looks like ('|' or ':'), or
+// '?' for anything else, such as nothing at all.
 struct SwitchPicture {
     std::array<std::string, 2> boxes;
     std::array<std::string, 2> glyphs;

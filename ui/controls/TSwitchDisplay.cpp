@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "fonts.h"
+#include "glyphs.h"
 
 TSwitchDisplay::TSwitchDisplay(QWidget* parent) : TLabel(parent) {
     setFont(vorl::ui::displayFont());
@@ -13,10 +14,10 @@ void TSwitchDisplay::setCaption(const std::string& caption) {
 }
 
 QSize TSwitchDisplay::sizeHint() const {
-    return {static_cast<int>(text().size()) * kCellWidth, fontMetrics().height()};
+    return {static_cast<int>(text().size()) * vorl::kGlyphCellPixels, fontMetrics().height()};
 }
 
 void TSwitchDisplay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    stamps_.drawCells(painter, text(), kCellWidth, font(), palette().color(foregroundRole()));
+    stamps_.drawCells(painter, text(), vorl::kGlyphCellPixels, font(), palette().color(foregroundRole()));
 }

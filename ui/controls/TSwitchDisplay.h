@@ -7,12 +7,11 @@
 #include "glyph_stamps.h"
 
 // The large picture of one bank's switches, in its own bold face. Every
-// character stands centred in a cell of fixed width, so glyph k of the
-// picture lies under box k whatever the face's advance widths are.
+// character stands centred in a cell of fixed width (vorl::kGlyphCellPixels),
+// so glyph k of the picture lies under box k whatever the face's advance
+// widths are.
 class TSwitchDisplay : public TLabel, public vorl::SwitchDisplay {
 public:
-    static constexpr int kCellWidth = 16;
-
     explicit TSwitchDisplay(QWidget* parent = nullptr);
 
     using TLabel::setCaption;

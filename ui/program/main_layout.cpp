@@ -43,8 +43,7 @@ struct ControlRow {
 //   picture; tests/ui/tst_window.cpp (eachControlHasAPlaceOfItsOwn) fails on
 //   any other, as the window draws it, with the fonts it has;
 // - a name as the form designer gives one: the class without its T and the
-//   lowest number no control of that class has. Label1 and Label5 are free,
-//   so a new caption is Label1;
+//   lowest number that no row of that class below has yet;
 // - a member of that name in TMainForm (main.h) and a row here, in the order
 //   the Tab key should visit it;
 // - its place once more in the tests' own statement of the window's geometry
