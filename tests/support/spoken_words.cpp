@@ -16,12 +16,13 @@ int placeOfBox(int box) {
 
 }  // namespace
 
-const SpokenLanguage kEnglish{
-    "switch", "bit", "value", "switches on:", "none", "all", "Increase", "Decrease", "Close", "Minimise"};
-const SpokenLanguage kGerman{"Schalter",   "Bit",        "Wert",      "Schalter ein:", "keiner",
-                             "alle",       "Erhöhen",    "Verringern", "Schließen",     "Minimieren"};
-const SpokenLanguage kFrench{"interrupteur", "bit",      "valeur", "interrupteurs activés\u00a0:", "aucun",
-                             "tous",         "Augmenter", "Diminuer", "Fermer",                     "Réduire"};
+const SpokenLanguage kEnglish{"switch", "bit",      "value",    "switches on:", "none",
+                              "all",    "Increase", "Decrease", "Close",        "Minimise"};
+const SpokenLanguage kGerman{"Schalter", "Bit",     "Wert",       "Schalter ein:", "keiner",
+                             "alle",     "Erhöhen", "Verringern", "Schließen",     "Minimieren"};
+const SpokenLanguage kFrench{
+    "interrupteur", "bit",    "valeur", "interrupteurs activés\u00a0:", "aucun", "tous", "Augmenter",
+    "Diminuer",     "Fermer", "Réduire"};
 
 std::string bankName(int bank) {
     return "Config" + std::to_string(bank);
