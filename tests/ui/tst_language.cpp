@@ -10,6 +10,7 @@
 #include "form_fixture.h"
 #include "printed_lists.h"
 #include "spoken_words.h"
+#include "title_bar_button.h"
 #include "ui_test_main.h"
 
 // The window in the user's language: Qt's own words from Qt's translations,
@@ -91,6 +92,11 @@ void checkSpokenWords(const vorl::oracle::SpokenLanguage& language) {
     }
     QCOMPARE(printed(stepNames),
              printed(QStringList{QString::fromUtf8(language.increase), QString::fromUtf8(language.decrease)}));
+    // The buttons of the title bar the window draws where the desktop leaves it one to draw.
+    const vorl::ui::TitleBarButton close(vorl::WindowButton::Close, nullptr);
+    const vorl::ui::TitleBarButton minimise(vorl::WindowButton::Minimise, nullptr);
+    QCOMPARE(printed(QStringList{close.accessibleName(), minimise.accessibleName()}),
+             printed(QStringList{QString::fromUtf8(language.close), QString::fromUtf8(language.minimise)}));
     // The captions and the bank names stay the design's own.
     QCOMPARE(nameOf(f.control("GroupBox1")), said(vorl::oracle::bankName(1)));
 }
