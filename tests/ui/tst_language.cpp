@@ -12,6 +12,7 @@
 #include "spoken_words.h"
 #include "title_bar_button.h"
 #include "ui_test_main.h"
+#include "window_direction.h"
 
 // The window in the user's language: Qt's own words from Qt's translations,
 // Vorl's words from its own, and the row of switches in its order whatever
@@ -146,15 +147,10 @@ void LanguageTest::spokenWordsInEnglish() {
 void LanguageTest::rightToLeftMirrorsTheMenuOnly() {
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     FormFixture f;
-    QCOMPARE(f.form->layoutDirection(), Qt::LeftToRight);
-    for (QWidget* widget : f.form->findChildren<QWidget*>()) {
-        QVERIFY2(!widget->isRightToLeft(), qPrintable(widget->objectName()));
+    verifyWindowStandsLeftToRight(f);
+    if (QTest::currentTestFailed()) {
+        return;
     }
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15}) {
-        QVERIFY(f.box(n)->x() < f.box(n + 1)->x());
-    }
-    QVERIFY(f.control("GroupBox1")->x() < f.control("GroupBox2")->x());
-    QVERIFY(f.control("Label2")->x() < f.control("Label4")->x());
     // Drawn as in a left-to-right language, to the pixel: captions, boxes and
     // pictures. Qt starts every painter in the application's direction.
     f.typeIntoField(QStringLiteral("300"));

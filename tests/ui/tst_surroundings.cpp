@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "form_fixture.h"
 #include "ui_test_main.h"
+#include "window_direction.h"
 
 // The window in the surroundings ctest gives it: the locale the environment
 // names (a comma as decimal separator, a right-to-left language), and a
@@ -63,15 +64,11 @@ void SurroundingsTest::windowDoesNotMirror() {
     FormFixture f;
     // Qt's Hebrew and Arabic translations turn the application right to left;
     // the window holds its own direction.
-    QCOMPARE(f.form->layoutDirection(), Qt::LeftToRight);
-    for (QWidget* widget : f.form->findChildren<QWidget*>()) {
-        QVERIFY2(!widget->isRightToLeft(), qPrintable(widget->objectName()));
+    verifyWindowStandsLeftToRight(f);
+    if (QTest::currentTestFailed()) {
+        return;
     }
-    // Box k stands left of box k + 1 in each frame, and the field's text
-    // starts at its left edge.
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15}) {
-        QVERIFY(f.box(n)->x() < f.box(n + 1)->x());
-    }
+    // The field's text starts at its left edge.
     f.typeIntoField(QStringLiteral("7"));
     QVERIFY(f.field()->cursorRect().left() < f.field()->width() / 2);
 }
