@@ -79,13 +79,16 @@ QProcessEnvironment HeadlessWeston::clientEnvironment() const {
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket_);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    // The desktop's settings as a new user has them, whatever the machine
+    // running the tests has set (the title bar's buttons follow them).
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), runtimeDir_.filePath(QStringLiteral(".config")));
     environment.remove(QStringLiteral("DISPLAY"));
     return environment;
 }
 
 void HeadlessWeston::becomeClientEnvironment() const {
     const QProcessEnvironment environment = clientEnvironment();
-    for (const char* name : {"XDG_RUNTIME_DIR", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    for (const char* name : {"XDG_RUNTIME_DIR", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME"}) {
         qputenv(name, environment.value(QString::fromLatin1(name)).toLocal8Bit());
     }
     qunsetenv("DISPLAY");
