@@ -68,7 +68,9 @@ QRect WaylandWindowTest::clientAreaShown() {
 void WaylandWindowTest::maximisingChangesNothing() {
     const QRect before = clientAreaShown();
     QCOMPARE(before.size(), kClientSize);
-    const SwitchPicture picture = readSwitchPicture(weston_.screenshot(), before);
+    // Shown is not yet painted: the first frames may come before the controls'.
+    const SwitchPicture picture = expectedPicture(0);
+    QTRY_COMPARE_WITH_TIMEOUT(readSwitchPicture(weston_.screenshot(), before), picture, 10000);
 
     // What the title bar's maximise button does.
     form_->windowHandle()->setWindowStates(Qt::WindowMaximized);
