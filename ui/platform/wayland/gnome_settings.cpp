@@ -77,8 +77,7 @@ std::optional<std::string> gnomeSettingText(const char* schema, const char* key)
 }
 
 std::optional<bool> gnomeSettingSwitch(const char* schema, const char* key) {
-    return readSetting(schema, key,
-                       [key](GSettings* settings) { return gio().getBoolean(settings, key) != FALSE; });
+    return readSetting(schema, key, [key](GSettings* settings) { return gio().getBoolean(settings, key) != FALSE; });
 }
 
 }  // namespace vorl::ui
