@@ -83,8 +83,10 @@ bool WindowTitleBar::event(QEvent* event) {
             // only where the palette differs between the states; the buttons
             // take their look from the window's state too.
             update();
-            for (TitleBarButton* button : findChildren<TitleBarButton*>()) {
-                button->update();
+            for (const auto* side : {&left_, &right_}) {
+                for (TitleBarButton* button : *side) {
+                    button->update();
+                }
             }
             break;
         default:
