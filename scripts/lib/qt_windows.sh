@@ -1,16 +1,68 @@
 # Sourced, with $root set to the checkout, once the build packages are
-# installed (the host Qt's version names it): the static Qt for Windows that
-# scripts/lib/build-qt-windows builds, and where it keeps it.
-qt_windows_version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/+.*//')
+# installed: the static Qt for Windows that scripts/lib/build-qt-windows
+# builds, the host Qt tools its build and Vorl's run, and where both are kept.
+#
+# Vorl.exe is built against one Qt whatever the host: Debian 13's, an LTS
+# release, from the source of that release's qt6-base.
+qt_windows_version=6.8.2
+qt_windows_source_suite=trixie
 qt_windows_toolchain=$root/cmake/toolchains/x86_64-w64-mingw32.cmake
-# A Qt for Windows built here runs the host's own Qt tools (moc, rcc, uic):
-# Qt's build and every build against it are told where they are.
-qt_windows_host_options=(
-    -DQT_HOST_PATH=/usr
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+qt_windows_cache=${VORL_CACHE_DIR:-$HOME/.cache/vorl}
+
+# Building Qt for another system runs Qt's own tools (moc, rcc, uic) of the
+# same version on this one: the host's Qt where it is that version, else a
+# Qt of tools alone, built from the same source into the cache
+# (scripts/lib/build-qt-host-tools).
+qt_host_tools_options=(
+    -DBUILD_SHARED_LIBS=OFF
+    -DCMAKE_BUILD_TYPE=Release
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_gui=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_testlib=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_icu=OFF
+    -DFEATURE_glib=OFF
+    # Tools the cross build does not run, and what of Qt Core no tool uses.
+    -DFEATURE_qmake=OFF
+    -DFEATURE_androiddeployqt=OFF
+    -DFEATURE_itemmodel=OFF
+    -DFEATURE_animation=OFF
+    -DFEATURE_mimetype=OFF
+    -DFEATURE_filesystemwatcher=OFF
+    -DFEATURE_sharedmemory=OFF
+    -DFEATURE_systemsemaphore=OFF
+    -DFEATURE_timezone=OFF
+    -DFEATURE_jalalicalendar=OFF
+    -DFEATURE_islamiccivilcalendar=OFF
 )
-# Qt's own CMake options. Left out: modules Vorl does not use, image formats
-# it does not load, and OpenGL and Vulkan (it paints with the raster engine).
+if [ "$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/+.*//')" = "$qt_windows_version" ]; then
+    qt_host_tools_prefix=/usr
+    qt_host_tools_cmake_dir=/usr/lib/x86_64-linux-gnu/cmake
+else
+    qt_host_tools_key=$(printf '%s\n' "$qt_windows_version" "${qt_host_tools_options[@]}" | sha256sum | cut -c1-12)
+    qt_host_tools_prefix=$qt_windows_cache/qt-$qt_windows_version-host-tools-$qt_host_tools_key
+    qt_host_tools_cmake_dir=$qt_host_tools_prefix/lib/cmake
+fi
+# Qt's build and every build against the Qt for Windows are told where the
+# tools are. Qt Linguist's tools (lrelease, lconvert, lupdate) stay the
+# host's own, whatever its Qt's version: their files are read by any Qt 6.
+qt_windows_host_options=(
+    -DQT_HOST_PATH="$qt_host_tools_prefix"
+    -DQT_HOST_PATH_CMAKE_DIR="$qt_host_tools_cmake_dir"
+)
+
+# Qt's own CMake options: static, built for size, and only what Vorl and its
+# tests use: Qt Core, Gui, Widgets and Test; the Windows platform, and the
+# offscreen one the widget tests run on; Fusion, and Windows' own style for
+# the light window. Every feature named OFF here is one the window never
+# shows or the program never calls.
 qt_windows_options=(
     -DBUILD_SHARED_LIBS=OFF
     -DCMAKE_BUILD_TYPE=Release
@@ -18,6 +70,8 @@ qt_windows_options=(
     -DQT_BUILD_TESTS=OFF
     -DQT_BUILD_BENCHMARKS=OFF
     "${qt_windows_host_options[@]}"
+    -DFEATURE_optimize_size=ON
+    # Modules.
     -DFEATURE_network=OFF
     -DFEATURE_sql=OFF
     -DFEATURE_dbus=OFF
@@ -29,33 +83,111 @@ qt_windows_options=(
     -DFEATURE_vulkan=OFF
     -DFEATURE_testlib=ON
     -DFEATURE_accessibility=ON
-    -DFEATURE_jpeg=OFF
-    -DFEATURE_gif=OFF
-    -DFEATURE_zstd=OFF
+    # Qt's own copies of the libraries it uses, where it needs them at all.
     -DFEATURE_icu=OFF
     -DFEATURE_glib=OFF
+    -DFEATURE_zstd=OFF
     -DFEATURE_system_zlib=OFF
     -DFEATURE_system_pcre2=OFF
     -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_system_freetype=OFF
     -DFEATURE_system_png=OFF
     -DFEATURE_system_doubleconversion=OFF
-    -DFEATURE_system_textmarkdownreader=OFF
+    # Qt Core: what no part of the program reaches.
+    -DFEATURE_mimetype=OFF
+    -DFEATURE_filesystemwatcher=OFF
+    -DFEATURE_sharedmemory=OFF
+    -DFEATURE_systemsemaphore=OFF
+    -DFEATURE_timezone=OFF
+    -DFEATURE_jalalicalendar=OFF
+    -DFEATURE_islamiccivilcalendar=OFF
+    -DFEATURE_commandlineparser=OFF
+    -DFEATURE_proxymodel=OFF
+    -DFEATURE_gestures=OFF
+    # Qt Gui: images Vorl neither loads nor writes (its icon is XPM, the
+    # Windows icon the program file's own), documents it neither reads nor
+    # writes, and the desktop services it never asks for.
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+    -DFEATURE_movie=OFF
+    -DFEATURE_imageformat_ppm=OFF
+    -DFEATURE_imageformat_xbm=OFF
+    -DFEATURE_image_heuristic_mask=OFF
+    -DFEATURE_image_text=OFF
+    -DFEATURE_imageio_text_loading=OFF
+    -DFEATURE_picture=OFF
+    -DFEATURE_pdf=OFF
+    -DFEATURE_raster_fp=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_cssparser=OFF
+    -DFEATURE_standarditemmodel=OFF
+    -DFEATURE_filesystemmodel=OFF
+    -DFEATURE_undocommand=OFF
+    -DFEATURE_validator=OFF
+    -DFEATURE_whatsthis=OFF
+    -DFEATURE_systemtrayicon=OFF
+    -DFEATURE_sessionmanager=OFF
+    -DFEATURE_desktopservices=OFF
     # Debian's source leaves out the Wintab headers that tablet input needs.
     -DFEATURE_tabletevent=OFF
-    # Qt 6.4.2 builds its DirectWrite font database only along with Direct2D:
-    # without direct2d the Windows platform plugin does not link.
-    -DFEATURE_direct2d=ON
-    # ...but not the Direct2D platform plugin it would bring along: a second
-    # build of the whole Windows platform plugin, which Vorl never loads.
+    # Direct2D paints nothing here: the raster engine does, and DirectWrite
+    # reads the fonts without it.
+    -DFEATURE_direct2d=OFF
     -DFEATURE_direct2d1_1=OFF
+    # Qt Widgets: the window is a plain text edit, check boxes, group boxes,
+    # labels and the edit's context menu. The Windows 11 style is left out:
+    # the light window keeps Windows' classic themed look on 10 and 11 alike
+    # (ui/platform/windows/dark_mode.cpp).
+    -DFEATURE_style_windows11=OFF
+    -DFEATURE_style_stylesheet=OFF
+    -DFEATURE_effects=OFF
+    -DFEATURE_itemviews=OFF
+    -DFEATURE_completer=OFF
+    -DFEATURE_commandlinkbutton=OFF
+    -DFEATURE_datetimeedit=OFF
+    -DFEATURE_calendarwidget=OFF
+    -DFEATURE_stackedwidget=OFF
+    -DFEATURE_textbrowser=OFF
+    -DFEATURE_splashscreen=OFF
+    -DFEATURE_splitter=OFF
+    -DFEATURE_formlayout=OFF
+    -DFEATURE_lcdnumber=OFF
+    -DFEATURE_lineedit=OFF
+    -DFEATURE_radiobutton=OFF
+    -DFEATURE_spinbox=OFF
+    -DFEATURE_tabbar=OFF
+    -DFEATURE_tabwidget=OFF
+    -DFEATURE_combobox=OFF
+    -DFEATURE_fontcombobox=OFF
+    -DFEATURE_toolbutton=OFF
+    -DFEATURE_toolbar=OFF
+    -DFEATURE_toolbox=OFF
+    -DFEATURE_buttongroup=OFF
+    -DFEATURE_mainwindow=OFF
+    -DFEATURE_dockwidget=OFF
+    -DFEATURE_mdiarea=OFF
+    -DFEATURE_resizehandler=OFF
+    -DFEATURE_statusbar=OFF
+    -DFEATURE_menubar=OFF
+    -DFEATURE_progressbar=OFF
+    -DFEATURE_dial=OFF
+    -DFEATURE_scroller=OFF
+    -DFEATURE_graphicsview=OFF
+    -DFEATURE_graphicseffect=OFF
+    -DFEATURE_syntaxhighlighter=OFF
+    -DFEATURE_rubberband=OFF
+    -DFEATURE_sizegrip=OFF
+    -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_dialog=OFF
+    -DFEATURE_undoview=OFF
 )
 qt_windows_key=$(
     {
         printf '%s\n' "$qt_windows_version" "${qt_windows_options[@]}"
         cat "$qt_windows_toolchain"
-        cat "$root"/cmake/qt-windows-patches/*.patch 2>/dev/null || true
     } | sha256sum | cut -c1-12
 )
-qt_windows_cache=${VORL_CACHE_DIR:-$HOME/.cache/vorl}
 qt_windows_prefix=$qt_windows_cache/qt-$qt_windows_version-win64-$qt_windows_key

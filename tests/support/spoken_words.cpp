@@ -16,6 +16,10 @@ int placeOfBox(int box) {
 
 }  // namespace
 
+const char kWindowName[] = "Vorl";
+const char kFieldName[] = "Address";
+const char kFieldCaption[] = "Address:";
+
 const SpokenLanguage kEnglish{"switch", "bit",      "value",    "switches on:", "none",
                               "all",    "Increase", "Decrease", "Close",        "Minimise"};
 const SpokenLanguage kGerman{"Schalter", "Bit",     "Wert",       "Schalter ein:", "keiner",
@@ -62,7 +66,7 @@ std::string pictureWords(int bank, std::uint16_t pattern, const SpokenLanguage& 
 }
 
 std::string addressWords(std::int32_t value) {
-    return "Address " + std::to_string(value);
+    return std::string(kFieldName) + " " + std::to_string(value);
 }
 
 std::string closeButtonName(const SpokenLanguage& language) {

@@ -23,6 +23,12 @@ struct SpokenLanguage {
     const char* minimise;
 };
 
+// The window's title, the field's name and the caption left of it: the
+// window's own words, the same in every language.
+extern const char kWindowName[];    // "Vorl"
+extern const char kFieldName[];     // "Address"
+extern const char kFieldCaption[];  // "Address:"
+
 extern const SpokenLanguage kEnglish;
 extern const SpokenLanguage kGerman;
 extern const SpokenLanguage kFrench;

@@ -1,18 +1,23 @@
+#include <algorithm>
+
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
 #include <QStyle>
+#include <QStyleHints>
 #include <QTest>
+#include <private/qstylehints_p.h>
 
 #include "box_ink.h"
 #include "dark_mode.h"
 #include "form_fixture.h"
 #include "ui_test_main.h"
 
-// Windows' mode reaches the program as its palette, at the start and on every
-// switch, along with a palette of the theme's own for check boxes. Qt's
-// Windows theme is played here on the offscreen platform, which draws the
-// window as Windows would: under Wine no theme draws the controls.
+// Windows' mode reaches the program as Qt's colour scheme, at the start and
+// on every switch, along with the palettes Qt's Windows theme hands out: the
+// dark palette, and for check boxes one whose base is Windows' accent blue.
+// The theme is played here on the offscreen platform, which draws the window
+// as Windows would: under Wine no theme draws the controls.
 class DarkModeTest : public QObject {
     Q_OBJECT
 
@@ -20,7 +25,8 @@ private slots:
     void initTestCase();
     // Each starts from the dark mode that initTestCase sets up.
     void boxesReadTickedOrClearFromTheStartAndAfterASwitch();
-    void styleFollowsThePaletteFromTheStartAndOnEverySwitch();
+    void fieldReadsLightOnDark();
+    void styleFollowsTheModeFromTheStartAndOnEverySwitch();
 };
 
 namespace {
@@ -28,15 +34,20 @@ namespace {
 const QPalette kDark = darkPalette();
 const QPalette kLight(QColor(0xf0, 0xf0, 0xf0));
 
-// What Qt's Windows theme gives check boxes in dark mode: Windows' accent
-// blue as their base.
-void giveBoxesTheThemePalette() {
-    QPalette boxes = kDark;
-    const QColor accent(0x00, 0x78, 0xd7);
-    boxes.setColor(QPalette::Base, accent);
-    boxes.setColor(QPalette::Button, accent);
-    boxes.setColor(QPalette::ButtonText, Qt::white);
-    QApplication::setPalette(boxes, "QCheckBox");
+// What Qt's Windows theme does as Windows switches its mode: the colour
+// scheme first, then the palettes, in dark mode the boxes' own among them.
+void switchWindowsTo(Qt::ColorScheme scheme) {
+    QStyleHintsPrivate::get(QGuiApplication::styleHints())->updateColorScheme(scheme);
+    const bool dark = scheme == Qt::ColorScheme::Dark;
+    QApplication::setPalette(dark ? kDark : kLight);
+    if (dark) {
+        QPalette boxes = kDark;
+        const QColor accent(0x00, 0x78, 0xd7);
+        boxes.setColor(QPalette::Base, accent);
+        boxes.setColor(QPalette::Button, accent);
+        boxes.setColor(QPalette::ButtonText, Qt::white);
+        QApplication::setPalette(boxes, "QCheckBox");
+    }
 }
 
 QString styleName() {
@@ -45,22 +56,22 @@ QString styleName() {
 
 }  // namespace
 
-// As the program starts: Windows' style, and the theme's palettes in place.
+// As the program starts in dark mode: Windows' style, and the theme's
+// palettes in place.
 void DarkModeTest::initTestCase() {
     QApplication::setStyle(QStringLiteral("Windows"));
-    QApplication::setPalette(kDark);
-    giveBoxesTheThemePalette();
+    switchWindowsTo(Qt::ColorScheme::Dark);
     vorl::ui::followDarkMode();
 }
 
-void DarkModeTest::styleFollowsThePaletteFromTheStartAndOnEverySwitch() {
+void DarkModeTest::styleFollowsTheModeFromTheStartAndOnEverySwitch() {
     QCOMPARE(styleName(), QStringLiteral("fusion"));
 
-    QApplication::setPalette(kLight);
+    switchWindowsTo(Qt::ColorScheme::Light);
     QCOMPARE(styleName(), QStringLiteral("windows"));
     QCOMPARE(QApplication::palette().color(QPalette::Window), kLight.color(QPalette::Window));
 
-    QApplication::setPalette(kDark);
+    switchWindowsTo(Qt::ColorScheme::Dark);
     QCOMPARE(styleName(), QStringLiteral("fusion"));
     QCOMPARE(QApplication::palette().color(QPalette::Window), kDark.color(QPalette::Window));
 }
@@ -76,10 +87,24 @@ void DarkModeTest::boxesReadTickedOrClearFromTheStartAndAfterASwitch() {
         QVERIFY2(boxInk(f.box(1)) > 0.15, "a ticked box shows no tick");
     };
     expectReadableBoxes();
-    QApplication::setPalette(kLight);
-    QApplication::setPalette(kDark);
-    giveBoxesTheThemePalette();
+    switchWindowsTo(Qt::ColorScheme::Light);
+    switchWindowsTo(Qt::ColorScheme::Dark);
     expectReadableBoxes();
+}
+
+// The field's text stands light on its dark ground.
+void DarkModeTest::fieldReadsLightOnDark() {
+    FormFixture f;
+    const QImage field = f.field()->grab().toImage();
+    const QColor ground = field.pixelColor(field.width() / 2, 1);
+    int lightest = 0;
+    for (int y = 0; y < field.height(); ++y) {
+        for (int x = 0; x < field.width() / 2; ++x) {
+            lightest = std::max(lightest, field.pixelColor(x, y).lightness());
+        }
+    }
+    QVERIFY2(ground.lightness() < 80, "the field's ground is not dark");
+    QVERIFY2(lightest > 180, "the field's text is not light");
 }
 
 VORL_UI_TEST_MAIN(DarkModeTest)

@@ -5,18 +5,18 @@
 #include <QPalette>
 #include <QString>
 #include <QStyle>
-#include <QtGlobal>
+#include <QStyleHints>
 #include <utility>
 
 namespace vorl::ui {
 namespace {
 
-// Qt 6.4 gives a Windows program a dark title bar in dark mode, but its dark
-// palette only on request (darkmode=2), and even then the Windows style draws
-// check boxes and buttons light, from the system's light theme. In dark mode
-// the window is therefore drawn with Fusion, which takes every colour from the
-// palette; in light mode with Windows' own style.
-constexpr char kDarkPaletteOption[] = "windows:darkmode=2";
+// In dark mode Qt gives a Windows program a dark title bar and Windows' dark
+// palette, but Windows' own style cannot draw with it: it puts the light
+// palette back and draws the window light. The window is therefore drawn with
+// Fusion in dark mode, which takes every colour from the palette, and with
+// Windows' own style in light mode. Windows' mode is read from the colour
+// scheme, as the palette under Windows' style is light in either mode.
 constexpr char kPaletteFollowingStyle[] = "Fusion";
 // Along with the dark palette Qt gives check boxes a palette of their own,
 // whose base is Windows' accent blue. Fusion fills every box with the base,
@@ -24,31 +24,34 @@ constexpr char kPaletteFollowingStyle[] = "Fusion";
 // reserves the accent for ticked boxes. The boxes take the window's palette.
 constexpr char kCheckBoxClass[] = "QCheckBox";
 
-bool paletteIsDark() {
-    const QPalette palette = QGuiApplication::palette();
-    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+bool windowsIsDark() {
+    return QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
 }
 
 class DarkModeFollower : public QObject {
 public:
     explicit DarkModeFollower(QString lightStyle) : QObject(qApp), lightStyle_(std::move(lightStyle)) {
+        connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this, &DarkModeFollower::follow);
         qApp->installEventFilter(this);
-        pickStyle();
-        giveBoxesTheWindowPalette();
+        follow();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
-            pickStyle();
             giveBoxesTheWindowPalette();
         }
         return false;
     }
 
 private:
+    void follow() {
+        pickStyle();
+        giveBoxesTheWindowPalette();
+    }
+
     void pickStyle() {
-        const QString wanted = paletteIsDark() ? QString::fromLatin1(kPaletteFollowingStyle) : lightStyle_;
+        const QString wanted = windowsIsDark() ? QString::fromLatin1(kPaletteFollowingStyle) : lightStyle_;
         // Setting a style sets the palette again: only a change of style is made.
         if (QApplication::style()->name().compare(wanted, Qt::CaseInsensitive) != 0) {
             QApplication::setStyle(wanted);
@@ -61,7 +64,7 @@ private:
     // too, by which time the two palettes are equal.
     static void giveBoxesTheWindowPalette() {
         const QPalette window = QApplication::palette();
-        if (paletteIsDark() && QApplication::palette(kCheckBoxClass) != window) {
+        if (windowsIsDark() && QApplication::palette(kCheckBoxClass) != window) {
             QApplication::setPalette(window, kCheckBoxClass);
         }
     }
@@ -70,12 +73,6 @@ private:
 };
 
 }  // namespace
-
-void requestDarkPalette() {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", kDarkPaletteOption);
-    }
-}
 
 void followDarkMode() {
     new DarkModeFollower(QApplication::style()->name());
