@@ -32,7 +32,6 @@ qt_host_tools_options=(
     # Tools the cross build does not run, and what of Qt Core no tool uses.
     -DFEATURE_qmake=OFF
     -DFEATURE_androiddeployqt=OFF
-    -DFEATURE_itemmodel=OFF
     -DFEATURE_animation=OFF
     -DFEATURE_mimetype=OFF
     -DFEATURE_filesystemwatcher=OFF

@@ -93,6 +93,12 @@ std::string taken(BSTR text) {
     return out;
 }
 
+std::string hex(HRESULT hr) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08lx", static_cast<unsigned long>(hr));
+    return text;
+}
+
 struct Control {
     uia::ControlTypeId type;
     std::string name;
@@ -168,17 +174,32 @@ Control controlOf(uia::IUIAutomationElement* element) {
 
 class UiAutomationTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(windowElement_) << "the program's window was not reached"; }
+    void SetUp() override { ASSERT_TRUE(setUpError_.empty()) << setUpError_; }
 
+    // Nothing here fails a check: a test suite whose set-up fails is reported
+    // skipped. What went wrong is kept, and each check fails with it.
     static void SetUpTestSuite() {
-        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED)));
-        ASSERT_EQ(CoCreateInstance(uia::kCUIAutomation, nullptr, CLSCTX_INPROC_SERVER, uia::kIUIAutomation,
-                                   reinterpret_cast<void**>(automation_.put())),
-                  S_OK);
+        if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) {
+            setUpError_ = "COM did not start";
+            return;
+        }
+        const HRESULT made = CoCreateInstance(uia::kCUIAutomation, nullptr, CLSCTX_INPROC_SERVER,
+                                              uia::kIUIAutomation, reinterpret_cast<void**>(automation_.put()));
+        if (made != S_OK) {
+            setUpError_ = "no UI Automation client object: " + hex(made);
+            return;
+        }
         startProgram();
-        ASSERT_NE(window_, nullptr) << "the program showed no window";
-        ASSERT_EQ(automation_->ElementFromHandle(window_, windowElement_.put()), S_OK);
-        ASSERT_EQ(automation_->CreateTrueCondition(everything_.put()), S_OK);
+        if (window_ == nullptr) {
+            setUpError_ = "the program showed no window";
+            return;
+        }
+        if (automation_->ElementFromHandle(window_, windowElement_.put()) != S_OK ||
+            automation_->CreateTrueCondition(everything_.put()) != S_OK) {
+            setUpError_ = "UI Automation did not reach the program's window";
+            windowElement_.reset();
+            return;
+        }
         readControls();
     }
 
@@ -208,6 +229,7 @@ protected:
     static inline std::vector<Control> controls_;
     static inline std::vector<std::unique_ptr<Com<uia::IUIAutomationElement>>> controlElements_;
     static inline HWND window_ = nullptr;
+    static inline std::string setUpError_;
 
 private:
     static void startProgram() {
@@ -261,8 +283,11 @@ private:
             if (windowElement_->FindAll(uia::TreeScope_Descendants, everything_.get(), found.put()) != S_OK) {
                 return;
             }
+            // Wine answers finding nothing with no array at all.
             int length = 0;
-            found->get_Length(&length);
+            if (found) {
+                found->get_Length(&length);
+            }
             for (int i = 0; i < length; ++i) {
                 auto e = std::make_unique<Com<uia::IUIAutomationElement>>();
                 if (found->GetElement(i, e->put()) == S_OK) {
