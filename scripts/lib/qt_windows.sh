@@ -70,6 +70,8 @@ qt_windows_options=(
     -DQT_BUILD_BENCHMARKS=OFF
     "${qt_windows_host_options[@]}"
     -DFEATURE_optimize_size=ON
+    # Qt's sources compiled up to 32 to a step, which reads their headers once.
+    -DQT_UNITY_BUILD=ON
     # Modules.
     -DFEATURE_network=OFF
     -DFEATURE_sql=OFF
