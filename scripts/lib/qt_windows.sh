@@ -70,6 +70,9 @@ qt_windows_options=(
     -DQT_BUILD_BENCHMARKS=OFF
     "${qt_windows_host_options[@]}"
     -DFEATURE_optimize_size=ON
+    # Windows probes the stack as it grows by itself; Debian 12's MinGW
+    # compiler also fails on some of Qt's sources with -fstack-clash-protection.
+    -DFEATURE_stack_clash_protection=OFF
     # Qt's sources compiled up to 32 to a step, which reads their headers once.
     -DQT_UNITY_BUILD=ON
     # Modules.
@@ -84,6 +87,8 @@ qt_windows_options=(
     -DFEATURE_vulkan=OFF
     -DFEATURE_testlib=ON
     -DFEATURE_accessibility=ON
+    # Tools: Vorl builds with CMake alone.
+    -DFEATURE_qmake=OFF
     # Qt's own copies of the libraries it uses, where it needs them at all.
     -DFEATURE_icu=OFF
     -DFEATURE_glib=OFF
