@@ -163,13 +163,13 @@ Control controlOf(uia::IUIAutomationElement* element) {
 
 // A question Wine does not answer yet skips the check, named; any other
 // failure fails it.
-#define ASSERT_ANSWERED(hr, question)                                                      \
-    do {                                                                                   \
-        const HRESULT answer = (hr);                                                       \
-        if (answer == E_NOTIMPL) {                                                         \
+#define ASSERT_ANSWERED(hr, question)                                                    \
+    do {                                                                                 \
+        const HRESULT answer = (hr);                                                     \
+        if (answer == E_NOTIMPL) {                                                       \
             GTEST_SKIP() << "not answered by this Wine yet (E_NOTIMPL): " << (question); \
-        }                                                                                  \
-        ASSERT_EQ(answer, S_OK) << (question);                                             \
+        }                                                                                \
+        ASSERT_EQ(answer, S_OK) << (question);                                           \
     } while (false)
 
 class UiAutomationTest : public testing::Test {
@@ -183,8 +183,8 @@ protected:
             setUpError_ = "COM did not start";
             return;
         }
-        const HRESULT made = CoCreateInstance(uia::kCUIAutomation, nullptr, CLSCTX_INPROC_SERVER,
-                                              uia::kIUIAutomation, reinterpret_cast<void**>(automation_.put()));
+        const HRESULT made = CoCreateInstance(uia::kCUIAutomation, nullptr, CLSCTX_INPROC_SERVER, uia::kIUIAutomation,
+                                              reinterpret_cast<void**>(automation_.put()));
         if (made != S_OK) {
             setUpError_ = "no UI Automation client object: " + hex(made);
             return;
@@ -236,8 +236,8 @@ private:
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         std::wstring command = L"\"" + gProgram + L"\"";
-        if (!CreateProcessW(gProgram.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                            &startup, &process_)) {
+        if (!CreateProcessW(gProgram.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &process_)) {
             return;
         }
         CloseHandle(process_.hThread);

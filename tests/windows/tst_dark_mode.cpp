@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <private/qstylehints_p.h>
 
 #include <QApplication>
 #include <QColor>
@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QTest>
-#include <private/qstylehints_p.h>
+#include <algorithm>
 
 #include "box_ink.h"
 #include "dark_mode.h"
