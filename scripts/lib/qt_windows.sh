@@ -139,9 +139,11 @@ qt_windows_options=(
     -DFEATURE_desktopservices=OFF
     # Debian's source leaves out the Wintab headers that tablet input needs.
     -DFEATURE_tabletevent=OFF
-    # Direct2D paints nothing here: the raster engine does, and DirectWrite
-    # reads the fonts without it.
-    -DFEATURE_direct2d=OFF
+    # Qt builds its DirectWrite font database, Windows' default, only along
+    # with Direct2D...
+    -DFEATURE_direct2d=ON
+    # ...but not the Direct2D platform plugin it would bring along: a second
+    # build of the whole Windows platform plugin, which Vorl never loads.
     -DFEATURE_direct2d1_1=OFF
     # Qt Widgets: the window is a plain text edit, check boxes, group boxes,
     # labels and the edit's context menu. The Windows 11 style is left out:
