@@ -192,6 +192,34 @@ qt_windows_options=(
     -DFEATURE_dialog=OFF
     -DFEATURE_undoview=OFF
 )
+# Qt 6.8 takes UI Automation's declarations, which screen readers read the
+# window through, from MinGW-w64's headers. Debian 12's (MinGW-w64 10) lack
+# them and do not compile as C++; Qt's build then reads those of the release
+# its source comes from (scripts/lib/fetch-mingw-uia-headers) before them.
+if ! printf '#include <windows.h>\n#include <uiautomation.h>\nISelectionProvider *provider;\n' |
+    x86_64-w64-mingw32-g++-posix -fsyntax-only -x c++ - 2>/dev/null; then
+    qt_windows_uia_headers=$qt_windows_cache/mingw-w64-uia-headers-$qt_windows_source_suite
+    qt_windows_options+=("-DCMAKE_CXX_FLAGS=-isystem $qt_windows_uia_headers")
+fi
+
+# Fetches Debian packages of the release Qt for Windows comes from through an
+# apt index of its own in DIR, leaving the machine's apt sources, and so what
+# apt installs, as they are; apt checks what it fetches against the release's
+# signature. Sets the array qt_source_apt to the options that use the index.
+# Usage: qt_source_apt_index DIR deb|deb-src
+qt_source_apt_index() {
+    local dir=$1 type=$2 mirror
+    mkdir -p "$dir/lists/partial" "$dir/cache/archives/partial" "$dir/sources.list.d"
+    # The Debian mirror this machine installs from, or Debian's own.
+    mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' 'Label: Debian' 2>/dev/null |
+        head -n 1)
+    echo "$type [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] ${mirror:-http://deb.debian.org/debian/} $qt_windows_source_suite main" \
+        >"$dir/sources.list"
+    qt_source_apt=(-o "Dir::Etc::SourceList=$dir/sources.list" -o "Dir::Etc::SourceParts=$dir/sources.list.d"
+        -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache=$dir/cache" -o APT::Sandbox::User=root)
+    apt-get "${qt_source_apt[@]}" update -q >&2
+}
+
 qt_windows_key=$(
     {
         printf '%s\n' "$qt_windows_version" "${qt_windows_options[@]}"
