@@ -7,6 +7,10 @@ enable_language(RC)
 # One program file that needs no DLL beyond Windows' own: the C++ runtime and
 # its threads library go into it, as Qt's libraries do.
 add_link_options(-static)
+# Qt is built with stack protection and hands its compile option on to the
+# code built against it; the checks' runtime is GCC's libssp, which the
+# compiler links in only when told so at link time too.
+add_link_options(-fstack-protector-strong)
 # What users download carries no debug information.
 add_link_options($<$<NOT:$<CONFIG:Debug>>:-s>)
 

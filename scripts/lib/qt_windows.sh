@@ -59,9 +59,9 @@ qt_windows_host_options=(
 
 # Qt's own CMake options: static, built for size, and only what Vorl and its
 # tests use: Qt Core, Gui, Widgets and Test; the Windows platform, and the
-# offscreen one the widget tests run on; Fusion, and Windows' own style for
-# the light window. Every feature named OFF here is one the window never
-# shows or the program never calls.
+# offscreen one the widget tests run on; the Windows and Fusion styles of Qt
+# Widgets itself. Every feature named OFF here is one the window never shows
+# or the program never calls.
 qt_windows_options=(
     -DBUILD_SHARED_LIBS=OFF
     -DCMAKE_BUILD_TYPE=Release
@@ -94,12 +94,16 @@ qt_windows_options=(
     -DFEATURE_glib=OFF
     -DFEATURE_zstd=OFF
     -DFEATURE_system_zlib=OFF
-    -DFEATURE_system_pcre2=OFF
     -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_system_freetype=OFF
     -DFEATURE_system_png=OFF
     -DFEATURE_system_doubleconversion=OFF
-    # Qt Core: what no part of the program reaches.
+    # Qt Core: what no part of the program reaches. Regular expressions take
+    # PCRE2 along, a library of their own; without them Qt 6.8.2 cannot
+    # write its software bill of materials, which nothing here reads.
+    -DFEATURE_regularexpression=OFF
+    -DQT_GENERATE_SBOM=OFF
+    -DFEATURE_xmlstream=OFF
     -DFEATURE_mimetype=OFF
     -DFEATURE_filesystemwatcher=OFF
     -DFEATURE_sharedmemory=OFF
@@ -146,10 +150,13 @@ qt_windows_options=(
     # build of the whole Windows platform plugin, which Vorl never loads.
     -DFEATURE_direct2d1_1=OFF
     # Qt Widgets: the window is a plain text edit, check boxes, group boxes,
-    # labels and the edit's context menu. The Windows 11 style is left out:
-    # the light window keeps Windows' classic themed look on 10 and 11 alike
-    # (ui/platform/windows/dark_mode.cpp).
-    -DFEATURE_style_windows11=OFF
+    # labels and the edit's context menu. Qt's plugin of Windows' themed
+    # styles (Vista's and Windows 11's) is left out: it cannot be built
+    # without the item views, dialogs, combo boxes, graphics view and other
+    # widgets that the window never shows, and it would take them all into
+    # the program. The window is drawn in the Windows style of Qt Widgets
+    # itself, and in Fusion in dark mode (ui/platform/windows/dark_mode.cpp).
+    -DFEATURE_style_windowsvista=OFF
     -DFEATURE_style_stylesheet=OFF
     -DFEATURE_effects=OFF
     -DFEATURE_itemviews=OFF
