@@ -24,7 +24,7 @@ struct Toplevel {
 // itself there when it goes, in whatever order a client's end takes them.
 struct Held {
     std::shared_ptr<Toplevel> state;
-    wl_resource* Toplevel::*field;
+    wl_resource* Toplevel::* field;
 };
 
 std::shared_ptr<Toplevel> stateOf(wl_resource* resource) {
@@ -40,7 +40,7 @@ void release(wl_resource* resource) {
 }
 
 wl_resource* make(wl_resource* parent, const wl_interface* interface, std::uint32_t id, wl_dispatcher_func_t dispatch,
-                  std::shared_ptr<Toplevel> state, wl_resource* Toplevel::*field) {
+                  std::shared_ptr<Toplevel> state, wl_resource* Toplevel::* field) {
     wl_resource* resource =
         wl_resource_create(wl_resource_get_client(parent), interface, wl_resource_get_version(parent), id);
     if (resource == nullptr) {
