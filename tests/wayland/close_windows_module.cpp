@@ -2,8 +2,7 @@
 // no pointer, so nobody can close a window the way a user does. With this
 // plugin loaded, SIGUSR2 to weston asks every toplevel to close, through the
 // same xdg_toplevel.close event a desktop's close command sends.
-#include <libweston-desktop/libweston-desktop.h>
-#include <libweston/libweston.h>
+#include "weston_desktop.h"
 
 #include <csignal>
 
