@@ -8,6 +8,7 @@
 #include "headless_mutter.h"
 #include "mutter_pointer.h"
 #include "vorl_title_bar.h"
+#include "wayland_debug_log.h"
 #include "window_geometry.h"
 
 namespace {
@@ -54,7 +55,9 @@ QString WaylandMutterTitleBarTest::log() {
 // in the log from `since` on; nothing where it did not.
 std::optional<QPoint> WaylandMutterTitleBarTest::pointerOnSurface(qsizetype since) {
     static const QRegularExpression told(
-        QStringLiteral(R"(wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+, |motion\(\d+, )(-?[\d.]+), (-?[\d.]+)\))"));
+        QStringLiteral(R"(%1\.(?:enter\(\d+, %2, |motion\(\d+, )(-?[\d.]+), (-?[\d.]+)\))")
+            .arg(waylandObjectPattern(QStringLiteral("wl_pointer")),
+                 waylandObjectPattern(QStringLiteral("wl_surface"))));
     std::optional<QPoint> place;
     for (const QRegularExpressionMatch& match : told.globalMatch(log(), since)) {
         place = QPoint(qRound(match.captured(1).toDouble()), qRound(match.captured(2).toDouble()));
@@ -113,7 +116,7 @@ void WaylandMutterTitleBarTest::start() {
         QStringLiteral("set_window_geometry(0, 0, %1, %2)").arg(kWindowSize.width()).arg(kWindowSize.height());
     const QString fixed = QStringLiteral("set_max_size(%1, %2)").arg(kWindowSize.width()).arg(kWindowSize.height());
     QTRY_VERIFY_WITH_TIMEOUT(log().contains(geometry) && log_.contains(fixed), 20000);
-    QVERIFY2(!log_.contains(QStringLiteral("wl_display@1.error")), qPrintable(log_));
+    QVERIFY2(!showsProtocolError(log_), qPrintable(log_));
 }
 
 void WaylandMutterTitleBarTest::drawsOneTitleBarThatMovesAndCloses() {

@@ -10,6 +10,7 @@
 #include "main_window.h"
 #include "scene_graph.h"
 #include "switch_screenshot.h"
+#include "wayland_windows.h"
 #include "window_geometry.h"
 
 namespace {
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
     {
         int applicationArgc = 1;
         TApplication application(applicationArgc, argv);
+        // As the program does on Wayland.
+        vorl::ui::watchWaylandWindows();
         WaylandWindowTest test(weston);
         status = QTest::qExec(&test, argc, argv);
     }

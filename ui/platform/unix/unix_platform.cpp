@@ -7,9 +7,9 @@
 #include "platform.h"
 #include "platform_start.h"
 #include "session_bus.h"
-#include "title_bar_handover.h"
 #include "wayland_bell.h"
 #include "wayland_teardown.h"
+#include "wayland_windows.h"
 #include "x11_input_method.h"
 #include "x11_start_hold.h"
 
@@ -37,7 +37,7 @@ void sessionStarted() {
         installFrameWatchMaker(&watchX11FrameExtents);
     } else if (platform.startsWith(QLatin1String("wayland"))) {
         installWaylandBell();
-        repaintAfterTitleBarHandovers();
+        watchWaylandWindows();
         if (titleBarDrawer() == TitleBarDrawer::Vorl) {
             drawOwnTitleBars();
         }
