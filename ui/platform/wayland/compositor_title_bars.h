@@ -23,10 +23,12 @@ inline constexpr std::chrono::milliseconds kCompositorPatience(500);
 // unmapped toplevel asks for server-side decorations, and the mode the
 // compositor configures tells who draws this window's title bar. Offering
 // zxdg_decoration_manager_v1 is not enough: a compositor may offer it and
-// still leave the title bar to the client. Where the compositor draws it, or
-// where the program will (it offers no decorations, or answers client side),
-// Qt's decorations are turned off through QT_WAYLAND_DISABLE_WINDOWDECORATION,
-// so that the integration is never loaded.
+// still leave the title bar to the client. Where the program will draw it
+// (the compositor offers no decorations, or answers client side), Qt's
+// decorations are turned off through QT_WAYLAND_DISABLE_WINDOWDECORATION; so
+// they are where the compositor draws it, up to Qt 6.7, so that the
+// integration is never loaded. Qt 6.8 loads no EGL for its decorations, and is
+// left to draw one where the compositor hands the title bar over later.
 //
 // Leaves everything as it is where the user set that variable (to anything),
 // where Qt will not speak xdg-shell (the only shell it negotiates decorations
