@@ -33,7 +33,7 @@ TEST(ProseReading, ManualPageReadsAsItsWords) {
     const Reading cases[] = {
         {"pasted:\ndecimal,\nor hexadecimal after\n.BR $ ,\n.B x\nor\n.BR 0x ;\ntext",
          "pasted: decimal, or hexadecimal after $, x or 0x; text"},
-        {".TH VORL 1\n.SH NAME\nVorl \\- convert\n.PP\nfrom 0 to\n65500", "NAME Vorl - convert from 0 to 65500"},
+        {".TH VORL 1\n.SH NAME\nVorl \\- convert\n.PP\nbits 0 to\n7", "NAME Vorl - convert bits 0 to 7"},
         {".B \"two words\"\n.IR bold italic\n\\&.dot", "two words bolditalic .dot"},
     };
     for (const Reading& c : cases) {
@@ -42,7 +42,7 @@ TEST(ProseReading, ManualPageReadsAsItsWords) {
 }
 
 TEST(ProseReading, PlainTextReadsAsItsWords) {
-    EXPECT_EQ(plainAsRead("  from 0 to\n\t65500,\r\n  drawn "), "from 0 to 65500, drawn");
+    EXPECT_EQ(plainAsRead("  bits 0 to\n\t7,\r\n  drawn "), "bits 0 to 7, drawn");
 }
 
 }  // namespace
