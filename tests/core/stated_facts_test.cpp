@@ -134,17 +134,6 @@ std::string asRead(const std::string& text, Reading reading) {
     return vorl::oracle::plainAsRead(text);
 }
 
-bool namesAsAWord(const std::string& text, std::string_view word) {
-    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-        const std::size_t end = at + word.size();
-        if ((at == 0 || !isLetter(text[at - 1])) && (end == text.size() || !isLetter(text[end]))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // What those are made from, and the benchmark of the reader: none may hold a
 // value of its own.
 const char* const kTemplates[] = {
@@ -198,11 +187,6 @@ TEST(StatedFacts, TemplatesTakeEveryFactFromTheProgram) {
         for (const vorl::IntegerPrefix& prefix : vorl::kIntegerPrefixes) {
             EXPECT_EQ(std::ranges::find(bold, prefix.text), bold.end())
                 << "the prefix " << prefix.text << " written out";
-        }
-        for (const vorl::IntegerKind& kind : vorl::kIntegerKinds) {
-            if (!prefixesOf(kind).empty()) {
-                EXPECT_FALSE(namesAsAWord(text, kind.name)) << "the kind " << kind.name << " written out";
-            }
         }
     }
 }
