@@ -7,6 +7,7 @@
 #include <random>
 
 #include "form_fixture.h"
+#include "integer_text.h"
 #include "main.h"
 #include "plain_integer_reader.h"
 #include "step_button.h"
@@ -17,7 +18,9 @@
 // steps, box clicks, focus moves and deactivation, with the window's state
 // checked after every action against the design's rules: what the boxes and
 // pictures show from the tests' oracle, how a text reads from the fuzzer's
-// second reader, never from the program's own tables or reader.
+// second reader, never from the program's own tables or reader. Only the
+// prefixes that pasted numbers are written with come from the reader's table,
+// so that every kind of number it takes is pasted.
 //
 // VORL_RANDOM_SEED reruns a session (a failure prints its seed);
 // VORL_RANDOM_ACTIONS makes it longer.
@@ -321,8 +324,31 @@ private:
         }
     }
 
+    // A number after one of the reader's prefixes, in its base, each letter
+    // in either case.
+    QString prefixed(quint32 value) {
+        const vorl::IntegerPrefix& prefix =
+            vorl::kIntegerPrefixes[static_cast<std::size_t>(chance(static_cast<int>(vorl::kIntegerPrefixes.size())))];
+        QString text = QString::fromLatin1(prefix.text.data(), static_cast<qsizetype>(prefix.text.size())) +
+                       QString::number(value, prefix.base);
+        for (QChar& c : text) {
+            if (chance(2) != 0) {
+                c = c.toUpper();
+            }
+        }
+        return text;
+    }
+
     QString randomPasteText() {
-        static const QString kJunk = QStringLiteral("0123456789abcdefABCDEF$xX+-., \t\n!?");
+        static const QString kJunk = [] {
+            QString characters = QStringLiteral("0123456789abcdefABCDEF+-., \t\n!?");
+            for (const vorl::IntegerPrefix& prefix : vorl::kIntegerPrefixes) {
+                const QString text =
+                    QString::fromLatin1(prefix.text.data(), static_cast<qsizetype>(prefix.text.size()));
+                characters += text + text.toUpper();
+            }
+            return characters;
+        }();
         auto junk = [this](qsizetype length) {
             QString text;
             text.reserve(length);
@@ -337,9 +363,9 @@ private:
             case 1:
                 return QString::number(static_cast<qint64>(random_()) - 0x7FFF'FFFF);
             case 2:
-                return QStringLiteral("$%1").arg(random_() & 0xFFFF'FFFFu, 0, 16);
+                return prefixed(static_cast<quint32>(random_() & 0xFFFF'FFFFu));
             case 3:
-                return QStringLiteral("0x%1").arg(chance(0x20000), 0, 16).toUpper();
+                return prefixed(static_cast<quint32>(chance(0x20000)));
             case 4:
                 return junk(1 + chance(12));
             case 5:
