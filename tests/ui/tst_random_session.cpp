@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 
+#include "field_limits.h"
 #include "form_fixture.h"
 #include "integer_text.h"
 #include "main.h"
@@ -35,7 +36,7 @@ namespace {
 
 constexpr std::uint32_t kDefaultSeed = 20261215;
 constexpr long kDefaultActions = 200'000;
-constexpr qsizetype kMaxTextLength = 32767;
+constexpr auto kMaxTextLength = static_cast<qsizetype>(vorl::kMaxTextLength);
 const std::int64_t kMaxValue = vorl::oracle::kLimit;
 
 // --- the design's rules, from the tests' oracle and the second reader -----
@@ -61,6 +62,9 @@ struct WindowState {
 class Session {
 public:
     Session(FormFixture& f, std::uint32_t seed) : f_(f), random_(seed) {
+        // Shown, so that it can take the activation as another program's window would.
+        otherWindow_.setObjectName(QStringLiteral("another window"));
+        otherWindow_.show();
         replaceFieldBeep(f_.field(), [this] { ++beeps_; });
         watchHandlers();
     }
@@ -455,8 +459,18 @@ private:
     // gives it back.
     void deactivateAndComeBack() {
         lastAction_ = QStringLiteral("deactivate and come back");
-        QApplication::setActiveWindow(&otherWindow_);
-        QApplication::setActiveWindow(f_.form.get());
+        activate(otherWindow_);
+        activate(*f_.form);
+    }
+
+    // As the window system activates a window: the platform passes the
+    // activation on as an event of its own.
+    void activate(QWidget& window) {
+        window.activateWindow();
+        QCoreApplication::processEvents();
+        if (QApplication::activeWindow() != &window) {
+            fail(QStringLiteral("%1 did not become the active window").arg(window.objectName()));
+        }
     }
 
     FormFixture& f_;
