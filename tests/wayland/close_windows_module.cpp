@@ -2,9 +2,9 @@
 // no pointer, so nobody can close a window the way a user does. With this
 // plugin loaded, SIGUSR2 to weston asks every toplevel to close, through the
 // same xdg_toplevel.close event a desktop's close command sends.
-#include "weston_desktop.h"
-
 #include <csignal>
+
+#include "weston_desktop.h"
 
 namespace {
 
