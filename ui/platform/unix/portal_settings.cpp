@@ -26,7 +26,9 @@ PortalSettings::PortalSettings(const QStringList& namespaces, QObject* parent)
         return;
     }
     // Heard from whoever sends it: naming the portal would have Qt ask the bus
-    // who owns that name, and wait for the answer.
+    // who owns that name, and wait for the answer. Qt matches the signal's
+    // arguments to the slot's only through types it has registered.
+    qRegisterMetaType<QDBusVariant>();
     bus.connect(QString(), kPath, kInterface, QStringLiteral("SettingChanged"), this,
                 SLOT(takeChange(QString, QString, QDBusVariant)));
     // ReadAll, which every version of the portal has, answers for all the
