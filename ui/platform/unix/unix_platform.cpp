@@ -43,10 +43,10 @@ void followDesktopSettings(bool ownTitleBar) {
 
 }  // namespace
 
-void prepareSession() {
+void prepareSession(const WindowFacts& window) {
     declineToLaunchASessionBus();
     if (waylandIsTriedFirst()) {
-        chooseTitleBarDrawer();
+        chooseTitleBarDrawer({window.appId, window.clientWidth, window.clientHeight});
     }
     watchPlatformStart();
     if (x11IsTriedFirst()) {
