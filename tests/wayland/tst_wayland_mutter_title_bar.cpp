@@ -37,6 +37,7 @@ private slots:
     void drawsOneTitleBarThatMovesAndCloses();
     void followsTheDesktopsLayoutAsItChanges();
     void rightClickOpensTheCompositorsWindowMenu();
+    void doubleClickSetToLowerIsHandedToTheCompositor();
 
 private:
     void start();
@@ -216,6 +217,37 @@ void WaylandMutterTitleBarTest::rightClickOpensTheCompositorsWindowMenu() {
     QCOMPARE(asked.captured(1), pressed.captured(1));
     QCOMPARE(QPoint(asked.captured(2).toInt(), asked.captured(3).toInt()), at);
     QCOMPARE(log_.indexOf(QStringLiteral("show_window_menu"), asked.capturedEnd()), -1);
+    QVERIFY2(!log_.contains(QStringLiteral("wl_display@1.error")), qPrintable(log_));
+}
+
+// No request of xdg-shell lowers a window: where the desktop sets a double
+// click to lower it, the click is handed to mutter, which does what the
+// setting says, in the name of the second press.
+void WaylandMutterTitleBarTest::doubleClickSetToLowerIsHandedToTheCompositor() {
+    PortalStandIn portal(busAddress(), {PortalStandIn::doubleClickAction(QStringLiteral("lower"))});
+    QVERIFY2(portal.isReady(), qPrintable(portal.log()));
+    start();
+    MutterPointer pointer(busAddress());
+    QVERIFY2(pointer.isReady(), "mutter's remote desktop did not start");
+    const std::optional<QPoint> corner = findWindow(pointer);
+    QVERIFY2(corner, "the pointer never met the window");
+    QVERIFY(pointer.moveTo(*corner + QPoint(kVorlTitleBar.top() * 2, kVorlTitleBar.top() / 2)));
+    const qsizetype before = log().size();
+    QVERIFY(pointer.press() && pointer.release() && pointer.press() && pointer.release());
+
+    static const QRegularExpression press(
+        QStringLiteral(R"(wl_pointer@\d+\.button\((\d+), \d+, %1, 1\))").arg(MutterPointer::kLeftButton));
+    static const QRegularExpression handed(
+        QStringLiteral(R"(gtk_surface1@\d+\.titlebar_gesture\((\d+), wl_seat@\d+, (\d+)\))"));
+    QRegularExpressionMatch gesture;
+    QTRY_VERIFY_WITH_TIMEOUT((gesture = handed.match(log(), before)).hasMatch(), 5000);
+    QString lastPress;
+    for (const QRegularExpressionMatch& pressed : press.globalMatch(log_.left(gesture.capturedStart()), before)) {
+        lastPress = pressed.captured(1);
+    }
+    QCOMPARE(gesture.captured(1), lastPress);
+    // GNOME's code for a double click.
+    QCOMPARE(gesture.captured(2), QStringLiteral("1"));
     QVERIFY2(!log_.contains(QStringLiteral("wl_display@1.error")), qPrintable(log_));
 }
 

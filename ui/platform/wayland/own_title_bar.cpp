@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <vector>
 
+#include "gnome_title_bar_gesture.h"
 #include "title_bar_maker.h"
 #include "window_menu.h"
 #include "window_title_bar.h"
@@ -14,7 +15,8 @@ TitleBarSettings desktopSettings;
 std::vector<QPointer<WindowTitleBar>> drawnBars;
 
 QWidget* makeOwnTitleBar(QWidget* window) {
-    auto* bar = new WindowTitleBar(desktopSettings, {&openCompositorWindowMenu, nullptr}, window);
+    auto* bar =
+        new WindowTitleBar(desktopSettings, {&openCompositorWindowMenu, &handTitleBarGestureToCompositor}, window);
     drawnBars.emplace_back(bar);
     return bar;
 }
@@ -22,6 +24,7 @@ QWidget* makeOwnTitleBar(QWidget* window) {
 }  // namespace
 
 void drawOwnTitleBars() {
+    listenForGnomeShell();
     installTitleBarMaker(&makeOwnTitleBar);
 }
 
