@@ -48,9 +48,9 @@ wl_proxy* shell() {
     if (gnome.shell == nullptr && gnome.registry != nullptr) {
         gnome.client->dispatchQueuePending(gnome.display, gnome.queue);
         if (gnome.offeredName != 0) {
-            gnome.shell = gnome.client->marshalFlags(gnome.registry, WL_REGISTRY_BIND, &gtk_shell1_interface,
-                                                     kGestureVersion, 0, gnome.offeredName, gtk_shell1_interface.name,
-                                                     kGestureVersion, nullptr);
+            gnome.shell =
+                gnome.client->marshalFlags(gnome.registry, WL_REGISTRY_BIND, &gtk_shell1_interface, kGestureVersion, 0,
+                                           gnome.offeredName, gtk_shell1_interface.name, kGestureVersion, nullptr);
         }
     }
     return gnome.shell;
@@ -61,8 +61,8 @@ wl_proxy* shell() {
 wl_proxy* gtkSurfaceOf(wl_surface* surface) {
     wl_proxy*& made = gnome.surfaces[surface];
     if (made == nullptr) {
-        made = gnome.client->marshalFlags(shell(), GTK_SHELL1_GET_GTK_SURFACE, &gtk_surface1_interface,
-                                          kGestureVersion, 0, nullptr, surface);
+        made = gnome.client->marshalFlags(shell(), GTK_SHELL1_GET_GTK_SURFACE, &gtk_surface1_interface, kGestureVersion,
+                                          0, nullptr, surface);
     }
     return made;
 }
@@ -72,8 +72,8 @@ wl_proxy* gtkSurfaceOf(wl_surface* surface) {
 void listenForGnomeShell() {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     const WaylandClientLibrary* client = waylandClientLibrary();
-    auto* display = native != nullptr ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"))
-                                      : nullptr;
+    auto* display =
+        native != nullptr ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
     if (client == nullptr || display == nullptr || gnome.registry != nullptr) {
         return;
     }
@@ -87,8 +87,8 @@ void listenForGnomeShell() {
     gnome.registry = client->marshalFlags(wrapper, WL_DISPLAY_GET_REGISTRY, client->registryInterface,
                                           client->version(wrapper), 0, nullptr);
     client->destroyWrapper(wrapper);
-    client->addListener(gnome.registry, reinterpret_cast<void (**)()>(const_cast<wl_registry_listener*>(&kRegistryListener)),
-                        &gnome);
+    client->addListener(gnome.registry,
+                        reinterpret_cast<void (**)()>(const_cast<wl_registry_listener*>(&kRegistryListener)), &gnome);
     client->flush(display);
 }
 
