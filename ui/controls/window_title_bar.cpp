@@ -34,6 +34,15 @@ std::vector<TitleBarButton*> makeSide(const std::vector<WindowButton>& kinds, QW
     return buttons;
 }
 
+// A line one pixel wide along the inside of each edge, whole pixels at any
+// scale: a drawn rectangle's edge would straddle two.
+void strokeInside(QPainter& painter, const QRect& area, const QColor& colour) {
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), colour);
+    painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), colour);
+    painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), colour);
+    painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), colour);
+}
+
 int widthOf(const std::vector<TitleBarButton*>& buttons) {
     int width = 0;
     for (const TitleBarButton* button : buttons) {
@@ -140,8 +149,7 @@ bool WindowTitleBar::eventFilter(QObject* watched, QEvent* event) {
 // painter keeps to the part of the window being painted.
 void WindowTitleBar::drawOutline(QWidget* window) {
     QPainter painter(window);
-    painter.setPen(titleBarLook(palette(), isActiveWindow()).outline);
-    painter.drawRect(window->rect().adjusted(0, 0, -1, -1));
+    strokeInside(painter, window->rect(), titleBarLook(palette(), isActiveWindow()).outline);
 }
 
 void WindowTitleBar::paintEvent(QPaintEvent*) {
@@ -149,10 +157,9 @@ void WindowTitleBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), look.background);
     painter.fillRect(QRect(0, height() - 1, width(), 1), look.edge);
-    // The outline's part along the bar, which covers the window's.
-    painter.fillRect(QRect(0, 0, width(), 1), look.outline);
-    painter.fillRect(QRect(0, 0, 1, height()), look.outline);
-    painter.fillRect(QRect(width() - 1, 0, 1, height()), look.outline);
+    // The outline's part along the bar's top and sides, which covers the
+    // window's: the rectangle runs on below the bar, out of its sight.
+    strokeInside(painter, rect().adjusted(0, 0, 0, 1), look.outline);
     // Centred on the whole bar, as GNOME centres titles, clear of the
     // buttons on the wider side.
     const int side = std::max(widthOf(left_), widthOf(right_)) + kTitleSpace;
