@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include "close_windows_signal.h"
 #include "private_session.h"
 
 namespace {
@@ -162,7 +163,7 @@ QString HeadlessWeston::sceneGraph() {
 
 void HeadlessWeston::closeWindows() {
     if (weston_->state() == QProcess::Running) {
-        ::kill(static_cast<pid_t>(weston_->processId()), SIGUSR2);
+        ::kill(static_cast<pid_t>(weston_->processId()), vorl::test::closeWindowsSignal());
     }
 }
 

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
+#include <QVersionNumber>
 #include <QtTest>
 #include <atomic>
 #include <cstring>
@@ -205,8 +207,12 @@ void CompositorTitleBarsTest::asksWhoDrawsTheTitleBar() {
     const ScopedEnvironment scoped(environmentOf(compositor), {{QString::fromLatin1(kDisableQtDecorations), {}}});
     vorl::ui::chooseTitleBarDrawer(kWindow);
     QCOMPARE(vorl::ui::titleBarDrawer(), expected);
-    // Qt then never loads its graphics stack, whoever draws the title bar.
-    QCOMPARE(disableQtDecorations(), std::optional(QStringLiteral("1")));
+    // Qt's title bar goes where Vorl draws its own. Where the compositor
+    // draws it, Qt's goes too up to Qt 6.7, which would load its graphics
+    // stack to learn whether it may draw one; from Qt 6.8 on, which draws
+    // its own in software, it stays for a compositor that hands it over.
+    const bool qtKept = expected == TitleBarDrawer::Compositor && QLibraryInfo::version() >= QVersionNumber(6, 8);
+    QCOMPARE(disableQtDecorations(), qtKept ? std::nullopt : std::optional(QStringLiteral("1")));
 }
 
 // Qt's window leaves the decoration's mode to the compositor, and tells its

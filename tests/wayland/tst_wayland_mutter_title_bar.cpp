@@ -9,6 +9,7 @@
 #include "headless_mutter.h"
 #include "mutter_pointer.h"
 #include "vorl_title_bar.h"
+#include "wayland_debug_log.h"
 #include "window_geometry.h"
 
 namespace {
@@ -64,7 +65,9 @@ QString WaylandMutterTitleBarTest::busAddress() const {
 // in the log from `since` on; nothing where it did not.
 std::optional<QPoint> WaylandMutterTitleBarTest::pointerOnSurface(qsizetype since) {
     static const QRegularExpression told(
-        QStringLiteral(R"(wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+, |motion\(\d+, )(-?[\d.]+), (-?[\d.]+)\))"));
+        QStringLiteral(R"(%1\.(?:enter\(\d+, %2, |motion\(\d+, )(-?[\d.]+), (-?[\d.]+)\))")
+            .arg(waylandObjectPattern(QStringLiteral("wl_pointer")),
+                 waylandObjectPattern(QStringLiteral("wl_surface"))));
     std::optional<QPoint> place;
     for (const QRegularExpressionMatch& match : told.globalMatch(log(), since)) {
         place = QPoint(qRound(match.captured(1).toDouble()), qRound(match.captured(2).toDouble()));
@@ -123,7 +126,7 @@ void WaylandMutterTitleBarTest::start() {
         QStringLiteral("set_window_geometry(0, 0, %1, %2)").arg(kWindowSize.width()).arg(kWindowSize.height());
     const QString fixed = QStringLiteral("set_max_size(%1, %2)").arg(kWindowSize.width()).arg(kWindowSize.height());
     QTRY_VERIFY_WITH_TIMEOUT(log().contains(geometry) && log_.contains(fixed), 20000);
-    QVERIFY2(!log_.contains(QStringLiteral("wl_display@1.error")), qPrintable(log_));
+    QVERIFY2(!showsProtocolError(log_), qPrintable(log_));
 }
 
 void WaylandMutterTitleBarTest::drawsOneTitleBarThatMovesAndCloses() {
@@ -206,10 +209,12 @@ void WaylandMutterTitleBarTest::rightClickOpensTheCompositorsWindowMenu() {
     QVERIFY(pointer.press(MutterPointer::kRightButton));
     QVERIFY(pointer.release(MutterPointer::kRightButton));
 
-    static const QRegularExpression press(
-        QStringLiteral(R"(wl_pointer@\d+\.button\((\d+), \d+, %1, 1\))").arg(MutterPointer::kRightButton));
-    static const QRegularExpression request(
-        QStringLiteral(R"(xdg_toplevel@\d+\.show_window_menu\(wl_seat@\d+, (\d+), (-?\d+), (-?\d+)\))"));
+    static const QRegularExpression press(QStringLiteral(R"(%1\.button\((\d+), \d+, %2, 1\))")
+                                              .arg(waylandObjectPattern(QStringLiteral("wl_pointer")))
+                                              .arg(MutterPointer::kRightButton));
+    static const QRegularExpression request(QStringLiteral(R"(%1\.show_window_menu\(%2, (\d+), (-?\d+), (-?\d+)\))")
+                                                .arg(waylandObjectPattern(QStringLiteral("xdg_toplevel")),
+                                                     waylandObjectPattern(QStringLiteral("wl_seat"))));
     QRegularExpressionMatch asked;
     QTRY_VERIFY_WITH_TIMEOUT((asked = request.match(log(), before)).hasMatch(), 5000);
     const QRegularExpressionMatch pressed = press.match(log_, before);
@@ -217,7 +222,7 @@ void WaylandMutterTitleBarTest::rightClickOpensTheCompositorsWindowMenu() {
     QCOMPARE(asked.captured(1), pressed.captured(1));
     QCOMPARE(QPoint(asked.captured(2).toInt(), asked.captured(3).toInt()), at);
     QCOMPARE(log_.indexOf(QStringLiteral("show_window_menu"), asked.capturedEnd()), -1);
-    QVERIFY2(!log_.contains(QStringLiteral("wl_display@1.error")), qPrintable(log_));
+    QVERIFY2(!showsProtocolError(log_), qPrintable(log_));
 }
 
 // No request of xdg-shell lowers a window: where the desktop sets a double
@@ -235,10 +240,12 @@ void WaylandMutterTitleBarTest::doubleClickSetToLowerIsHandedToTheCompositor() {
     const qsizetype before = log().size();
     QVERIFY(pointer.press() && pointer.release() && pointer.press() && pointer.release());
 
-    static const QRegularExpression press(
-        QStringLiteral(R"(wl_pointer@\d+\.button\((\d+), \d+, %1, 1\))").arg(MutterPointer::kLeftButton));
-    static const QRegularExpression handed(
-        QStringLiteral(R"(gtk_surface1@\d+\.titlebar_gesture\((\d+), wl_seat@\d+, (\d+)\))"));
+    static const QRegularExpression press(QStringLiteral(R"(%1\.button\((\d+), \d+, %2, 1\))")
+                                              .arg(waylandObjectPattern(QStringLiteral("wl_pointer")))
+                                              .arg(MutterPointer::kLeftButton));
+    static const QRegularExpression handed(QStringLiteral(R"(%1\.titlebar_gesture\((\d+), %2, (\d+)\))")
+                                               .arg(waylandObjectPattern(QStringLiteral("gtk_surface1")),
+                                                    waylandObjectPattern(QStringLiteral("wl_seat"))));
     QRegularExpressionMatch gesture;
     QTRY_VERIFY_WITH_TIMEOUT((gesture = handed.match(log(), before)).hasMatch(), 5000);
     QString lastPress;
@@ -248,7 +255,7 @@ void WaylandMutterTitleBarTest::doubleClickSetToLowerIsHandedToTheCompositor() {
     QCOMPARE(gesture.captured(1), lastPress);
     // GNOME's code for a double click.
     QCOMPARE(gesture.captured(2), QStringLiteral("1"));
-    QVERIFY2(!log_.contains(QStringLiteral("wl_display@1.error")), qPrintable(log_));
+    QVERIFY2(!showsProtocolError(log_), qPrintable(log_));
 }
 
 QTEST_GUILESS_MAIN(WaylandMutterTitleBarTest)

@@ -10,9 +10,9 @@
 #include "platform_start.h"
 #include "portal_settings.h"
 #include "session_bus.h"
-#include "title_bar_handover.h"
 #include "wayland_bell.h"
 #include "wayland_teardown.h"
+#include "wayland_windows.h"
 #include "x11_input_method.h"
 #include "x11_start_hold.h"
 
@@ -66,7 +66,7 @@ void sessionStarted() {
         installFrameWatchMaker(&watchX11FrameExtents);
     } else if (platform.startsWith(QLatin1String("wayland"))) {
         installWaylandBell();
-        repaintAfterTitleBarHandovers();
+        watchWaylandWindows();
         ownTitleBar = titleBarDrawer() == TitleBarDrawer::Vorl;
         if (ownTitleBar) {
             drawOwnTitleBars();

@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include <wayland-client-protocol.h>
 
+#include <QLibraryInfo>
+#include <QVersionNumber>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -325,7 +327,13 @@ void chooseTitleBarDrawer(const ToplevelFacts& window) {
     }
     const std::optional<std::string> socketPath = waylandSocketPath();
     chosenDrawer = socketPath ? askWhoDrawsTitleBar(*socketPath, kCompositorPatience, window) : TitleBarDrawer::Qt;
-    if (chosenDrawer != TitleBarDrawer::Qt) {
+    // From Qt 6.8 on, Qt asks nothing of EGL to learn whether it may draw a
+    // title bar, and draws one in software: where the compositor draws the
+    // title bar, Qt stays free to draw one should the compositor hand it over
+    // later (sway's border csd).
+    const bool qtDecoratesWithoutEgl = QLibraryInfo::version() >= QVersionNumber(6, 8);
+    if (chosenDrawer == TitleBarDrawer::Vorl ||
+        (chosenDrawer == TitleBarDrawer::Compositor && !qtDecoratesWithoutEgl)) {
         setenv(kDisableQtDecorations, "1", 0);
     }
 }

@@ -35,10 +35,12 @@ struct ToplevelFacts {
 // A mode asked for outright would not do: a compositor may grant it and yet
 // prefer client side when left to choose, as Qt's window leaves it. Offering
 // zxdg_decoration_manager_v1 is not enough either: a compositor may offer it
-// and still leave the title bar to the client. Where the compositor draws it,
-// or where the program will (it offers no decorations, or answers client
-// side), Qt's decorations are turned off through
-// QT_WAYLAND_DISABLE_WINDOWDECORATION, so that the integration is never loaded.
+// and still leave the title bar to the client. Where the program will draw it
+// (the compositor offers no decorations, or configures client side), Qt's
+// decorations are turned off through QT_WAYLAND_DISABLE_WINDOWDECORATION; so
+// they are where the compositor draws it, up to Qt 6.7, so that the
+// integration is never loaded. Qt 6.8 loads no EGL for its decorations, and is
+// left to draw one where the compositor hands the title bar over later.
 //
 // Leaves everything as it is where the user set that variable (to anything),
 // where Qt will not speak xdg-shell (the only shell it negotiates decorations
