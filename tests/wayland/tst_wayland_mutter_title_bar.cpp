@@ -154,12 +154,13 @@ void WaylandMutterTitleBarTest::drawsOneTitleBarThatMovesAndCloses() {
     QTRY_COMPARE_WITH_TIMEOUT(pointerOnSurface(released).value_or(QPoint()), hold + QPoint(1, 1), 5000);
     *corner += moved;
     // The compositor kept the button's release; the controls still hear the
-    // pointer: over the field it takes the text cursor.
+    // pointer: over the field it takes the text cursor (a cursor of its own,
+    // or from Qt 6.6 on a shape the compositor draws, where it offers them).
     const QPoint field(geometry::kFieldLeft + geometry::kFieldWidth / 2,
                        kVorlTitleBar.top() + geometry::kFieldTop + geometry::kFieldHeight / 2);
     const qsizetype overField = log().size();
     QVERIFY(pointer.moveTo(*corner + field));
-    QTRY_VERIFY_WITH_TIMEOUT(log().indexOf(QStringLiteral(".set_cursor("), overField) >= 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(setsACursor(log(), overField), 5000);
 
     QVERIFY(pointer.moveTo(vorlCloseButton(QRect(*corner, kWindowSize))));
     QVERIFY(pointer.press());

@@ -9,6 +9,7 @@
 #include "scene_graph.h"
 #include "switch_screenshot.h"
 #include "vorl_title_bar.h"
+#include "wayland_debug_log.h"
 #include "window_geometry.h"
 
 namespace {
@@ -151,13 +152,14 @@ void WaylandOwnTitleBarTest::drawsOneTitleBarThatMovesAndCloses() {
     QTRY_COMPARE_WITH_TIMEOUT(readSwitchPicture(weston_->screenshot(), surface->marginsRemoved(kVorlTitleBar)),
                               expectedPicture(0), 5000);
     // The compositor kept the button's release; the controls still hear the
-    // pointer: over the field it takes the text cursor.
+    // pointer: over the field it takes the text cursor (a cursor of its own,
+    // or from Qt 6.6 on a shape the compositor draws, where it offers them).
     const qsizetype overField = log().size();
     const QRect field = QRect(geometry::kFieldLeft, geometry::kFieldTop, geometry::kFieldWidth, geometry::kFieldHeight)
                             .translated(surface->marginsRemoved(kVorlTitleBar).topLeft());
     QVERIFY(weston_->move(field.center() - QPoint(4, 0)));
     QVERIFY(weston_->move(field.center()));
-    QTRY_VERIFY_WITH_TIMEOUT(log().indexOf(QStringLiteral(".set_cursor("), overField) >= 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(setsACursor(log(), overField), 5000);
 
     QVERIFY(weston_->click(vorlCloseButton(*surface)));
     // The click's own steps may already have seen it end.

@@ -10,7 +10,13 @@
 
 namespace {
 
-constexpr char kExtents[] = "_NET_FRAME_EXTENTS";
+std::uint32_t internAtom(xcb_connection_t* connection, const char* name) {
+    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const std::uint32_t atom = reply != nullptr ? reply->atom : 0;
+    std::free(reply);
+    return atom;
+}
 
 }  // namespace
 
@@ -21,32 +27,17 @@ FrameExtentsWatch::FrameExtentsWatch(QWidget* window, std::function<void()> chan
     if (x11 == nullptr || x11->connection() == nullptr) {
         return;
     }
-    connection_ = x11->connection();
-    atomRequest_ =
-        xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(kExtents)), kExtents).sequence;
+    extentsAtom_ = internAtom(x11->connection(), "_NET_FRAME_EXTENTS");
     windowId_ = window->winId();
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 FrameExtentsWatch::~FrameExtentsWatch() {
     QCoreApplication::instance()->removeNativeEventFilter(this);
-    if (atomRequest_) {
-        xcb_discard_reply(connection_, *atomRequest_);
-    }
-}
-
-std::uint32_t FrameExtentsWatch::extentsAtom() {
-    if (atomRequest_) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, {*atomRequest_}, nullptr);
-        extentsAtom_ = reply != nullptr ? reply->atom : 0;
-        std::free(reply);
-        atomRequest_.reset();
-    }
-    return extentsAtom_;
 }
 
 bool FrameExtentsWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    if (eventType != "xcb_generic_event_t" || window_ == nullptr || connection_ == nullptr) {
+    if (eventType != "xcb_generic_event_t" || window_ == nullptr) {
         return false;
     }
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
@@ -55,7 +46,7 @@ bool FrameExtentsWatch::nativeEventFilter(const QByteArray& eventType, void* mes
         return false;
     }
     const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-    if (change->window == windowId_ && change->atom == extentsAtom()) {
+    if (change->window == windowId_ && change->atom == extentsAtom_) {
         QTimer::singleShot(0, window_, changed_);
     }
     return false;

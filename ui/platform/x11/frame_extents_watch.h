@@ -6,11 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "frame_watch.h"
-
-struct xcb_connection_t;
 
 // Calls back, on the next turn of the event loop, whenever the X11 window
 // manager publishes the thickness of the frame it builds round the given
@@ -28,16 +25,9 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    // The property's atom, asked for when the watch is made and taken from
-    // the answer at the first change of a property of the window: the window
-    // shows without waiting for the server.
-    std::uint32_t extentsAtom();
-
     QPointer<QWidget> window_;
     WId windowId_ = 0;
-    xcb_connection_t* connection_ = nullptr;   // null: not on X11, nothing to watch
-    std::optional<unsigned int> atomRequest_;  // the request's sequence number, until answered
-    std::uint32_t extentsAtom_ = 0;
+    std::uint32_t extentsAtom_ = 0;  // 0: not on X11, nothing to watch
     std::function<void()> changed_;
 };
 
