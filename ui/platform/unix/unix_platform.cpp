@@ -14,6 +14,7 @@
 #include "wayland_teardown.h"
 #include "wayland_windows.h"
 #include "x11_input_method.h"
+#include "x11_platform_plugin.h"
 #include "x11_start_hold.h"
 
 namespace vorl::ui {
@@ -51,7 +52,7 @@ void prepareSession(const WindowFacts& window) {
     watchPlatformStart();
     if (x11IsTriedFirst()) {
         declineInputMethodPlugin();
-        if (!holdX11DisplayThroughStart()) {
+        if (!holdX11DisplayThroughStart(&loadQtX11PlatformPlugin)) {
             endAsAFailedStart();
         }
     }
