@@ -120,6 +120,10 @@ bool HeadlessWeston::point(const QByteArray& command) {
     return true;
 }
 
+bool HeadlessWeston::move(const QPoint& to) {
+    return point(QStringLiteral("move %1 %2").arg(to.x()).arg(to.y()).toLatin1());
+}
+
 bool HeadlessWeston::click(const QPoint& at) {
     return point(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y()).toLatin1()) && point("press") && point("release");
 }

@@ -11,3 +11,8 @@ QString waylandObjectPattern(const QString& interface);
 
 // Whether the log shows the compositor ending the client for a protocol error.
 bool showsProtocolError(const QString& log);
+
+// Whether the client set the pointer's cursor in the log from `from` on: a
+// cursor surface of its own (wl_pointer.set_cursor), or a shape the compositor
+// draws (wp_cursor_shape_device_v1.set_shape, Qt 6.6 on, where offered).
+bool setsACursor(const QString& log, qsizetype from);

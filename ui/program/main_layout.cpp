@@ -10,6 +10,7 @@
 #include "fonts.h"
 #include "glyphs.h"
 #include "main.h"
+#include "main_window.h"
 
 namespace {
 
@@ -148,6 +149,10 @@ void chainTabOrder(const std::vector<QWidget*>& controls) {
 
 }  // namespace
 
+QSize mainFormClientSize() {
+    return {658, 193};
+}
+
 TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
     setObjectName(QLatin1String(kWindow));
     // The window is a row of bits as the device's switches stand, bit 0 on
@@ -156,7 +161,8 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
     // the language, as they are windows of their own.
     setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(QStringLiteral("Vorl"));
-    setClientSize(658, 193);
+    const QSize client = mainFormClientSize();
+    setClientSize(client.width(), client.height());
     setFont(vorl::ui::windowFont());
 
     std::vector<QWidget*> created;
