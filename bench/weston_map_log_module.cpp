@@ -3,12 +3,11 @@
 // content (a Wayland window appears with its first buffer), it appends
 // "PID SECONDS" to the file VORL_BENCH_MAP_LOG names, the time on the
 // monotonic clock, which the bench reads on the same clock.
-#include <libweston-desktop/libweston-desktop.h>
-#include <libweston/libweston.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+
+#include "weston_desktop.h"
 
 namespace {
 

@@ -32,6 +32,12 @@ if(VORL_HARDENING AND NOT VORL_SANITIZE AND NOT VORL_BUILD_FUZZER)
     if(VORL_HAS_CF_PROTECTION)
         add_compile_options(-fcf-protection)
     endif()
+    # Arm's branch protection (BTI and pointer authentication), as Debian
+    # builds for arm64; no other processor takes the flag.
+    check_cxx_compiler_flag(-mbranch-protection=standard VORL_HAS_BRANCH_PROTECTION)
+    if(VORL_HAS_BRANCH_PROTECTION)
+        add_compile_options(-mbranch-protection=standard)
+    endif()
     check_cxx_compiler_flag(-fstack-clash-protection VORL_HAS_STACK_CLASH_PROTECTION)
     if(VORL_HAS_STACK_CLASH_PROTECTION)
         add_compile_options(-fstack-clash-protection)

@@ -4,12 +4,14 @@
 # qtbase is about 4.7 MB over 29 languages; Vorl shows a few dozen of its
 # messages: whole contexts, or a context's messages named by source text.
 #   QWidgetTextControl          the field's context menu
-#   QShortcut                   the modifier names beside the menu's items (Strg+Z)
+#   QShortcut                   the modifier names beside the menu's items, and
+#                               the + that joins them to the key (Strg+Z; Hebrew
+#                               marks the key left to right after it)
 #   QGuiApplication             the language's direction
 #   QAccessibleActionInterface  the actions screen readers name
 set(VORL_QT_SHOWN_MESSAGES
     QWidgetTextControl
-    "QShortcut=Ctrl|Shift|Alt|Meta"
+    "QShortcut=Ctrl|Shift|Alt|Meta|+"
     "QGuiApplication=QT_LAYOUT_DIRECTION"
     QAccessibleActionInterface)
 set(VORL_QT_HOST_TRANSLATIONS /usr/share/qt6/translations CACHE PATH "The host's Qt translations (qtbase_*.qm)")

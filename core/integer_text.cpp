@@ -5,11 +5,11 @@
 namespace vorl {
 namespace {
 
-constexpr std::uint64_t kHexLimit = 0xFFFF'FFFFu;
+constexpr std::uint64_t kPatternLimit = 0xFFFF'FFFFu;
 constexpr std::uint64_t kPositiveLimit = 2'147'483'647u;
 constexpr std::uint64_t kNegativeLimit = 2'147'483'648u;
 
-int hexDigitValue(char c) {
+int digitValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
@@ -30,7 +30,7 @@ std::optional<std::uint64_t> digitsValue(std::string_view digits, int base, std:
     }
     std::uint64_t value = 0;
     for (char c : digits) {
-        const int digit = hexDigitValue(c);
+        const int digit = digitValue(c);
         if (digit < 0 || digit >= base) {
             return std::nullopt;
         }
@@ -53,17 +53,14 @@ bool startsWithAnyCase(std::string_view text, std::string_view prefix) {
 
 // The longest prefix that matches wins: "0x1" is hexadecimal, not a 0 followed
 // by something else.
-std::optional<std::string_view> hexDigitsAfterPrefix(std::string_view text) {
-    std::optional<std::size_t> matched;
-    for (std::string_view prefix : kHexPrefixes) {
-        if (startsWithAnyCase(text, prefix) && prefix.size() > matched.value_or(0)) {
-            matched = prefix.size();
+std::optional<IntegerPrefix> prefixOf(std::string_view text) {
+    std::optional<IntegerPrefix> matched;
+    for (const IntegerPrefix& prefix : kIntegerPrefixes) {
+        if (startsWithAnyCase(text, prefix.text) && (!matched || prefix.text.size() > matched->text.size())) {
+            matched = prefix;
         }
     }
-    if (!matched) {
-        return std::nullopt;
-    }
-    return text.substr(*matched);
+    return matched;
 }
 
 }  // namespace
@@ -75,8 +72,8 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (const auto hexDigits = hexDigitsAfterPrefix(text)) {
-        const auto pattern = digitsValue(*hexDigits, 16, kHexLimit);
+    if (const auto prefix = prefixOf(text)) {
+        const auto pattern = digitsValue(text.substr(prefix->text.size()), prefix->base, kPatternLimit);
         if (!pattern) {
             return std::nullopt;
         }

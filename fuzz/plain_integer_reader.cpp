@@ -2,22 +2,40 @@
 
 #include <string>
 
+#include "integer_text.h"
+
 namespace vorl::fuzz {
 namespace {
 
-bool isDecimalDigit(char c) {
-    return std::string_view("0123456789").find(c) != std::string_view::npos;
+char lowered(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool isHexDigit(char c) {
-    return std::string_view("0123456789abcdefABCDEF").find(c) != std::string_view::npos;
+// The digit's value in any base up to 16, or -1.
+int digitValue(char c) {
+    const auto at = std::string_view("0123456789abcdef").find(lowered(c));
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
-int hexDigitValue(char c) {
-    const std::string_view lower = "0123456789abcdef";
-    const std::string_view upper = "0123456789ABCDEF";
-    const auto at = lower.find(c);
-    return static_cast<int>(at != std::string_view::npos ? at : upper.find(c));
+bool startsWithEitherCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (lowered(text[i]) != lowered(prefix[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// How many digits of `base` the largest 32-bit pattern takes.
+std::size_t patternDigits(int base) {
+    std::size_t count = 0;
+    for (std::uint64_t rest = UINT32_MAX; rest != 0; rest /= static_cast<std::uint64_t>(base)) {
+        ++count;
+    }
+    return count;
 }
 
 }  // namespace
@@ -34,22 +52,25 @@ std::optional<std::int32_t> plainReadInteger(std::string_view text) {
         ++at;
     }
 
-    bool hex = false;
-    const std::string_view rest = text.substr(at);
-    if (rest.substr(0, 2) == "0x" || rest.substr(0, 2) == "0X") {
-        hex = true;
-        at += 2;
-    } else if (rest.substr(0, 1) == "$" || rest.substr(0, 1) == "x" || rest.substr(0, 1) == "X") {
-        hex = true;
-        at += 1;
+    // Of the prefixes that match, the longest.
+    int base = 10;
+    std::size_t prefixLength = 0;
+    for (const IntegerPrefix& prefix : kIntegerPrefixes) {
+        if (startsWithEitherCase(text.substr(at), prefix.text) && prefix.text.size() > prefixLength) {
+            base = prefix.base;
+            prefixLength = prefix.text.size();
+        }
     }
+    const bool pattern = prefixLength > 0;
+    at += prefixLength;
 
     const std::string_view digits = text.substr(at);
     if (digits.empty()) {
         return std::nullopt;
     }
     for (char c : digits) {
-        if (hex ? !isHexDigit(c) : !isDecimalDigit(c)) {
+        const int digit = digitValue(c);
+        if (digit < 0 || digit >= base) {
             return std::nullopt;
         }
     }
@@ -57,16 +78,19 @@ std::optional<std::int32_t> plainReadInteger(std::string_view text) {
     // Leading zeros carry no value; what remains must be short enough to fit.
     std::string significant(digits.substr(std::min(digits.find_first_not_of('0'), digits.size())));
 
-    if (hex) {
-        if (significant.size() > 8) {
+    if (pattern) {
+        if (significant.size() > patternDigits(base)) {
             return std::nullopt;
         }
-        std::int64_t pattern = 0;
+        std::int64_t value = 0;
         for (char c : significant) {
-            pattern = pattern * 16 + hexDigitValue(c);
+            value = value * base + digitValue(c);
+        }
+        if (value > UINT32_MAX) {
+            return std::nullopt;
         }
         // The digits are a 32-bit pattern; a minus sign negates it modulo 2^32.
-        const std::int64_t signedPattern = minus ? -pattern : pattern;
+        const std::int64_t signedPattern = minus ? -value : value;
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(signedPattern));
     }
 

@@ -7,8 +7,9 @@
 namespace vorl::fuzz {
 
 // A second reader of the field's integer syntax, written from the rules alone
-// and sharing nothing with the program's own, so that the two can be checked
-// against each other. Plainness matters more here than speed.
+// so that the two can be checked against each other. It shares with the
+// program only the table of prefixes, which says what the syntax is, not how
+// it is read. Plainness matters more here than speed.
 std::optional<std::int32_t> plainReadInteger(std::string_view text);
 
 }  // namespace vorl::fuzz

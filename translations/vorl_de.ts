@@ -87,6 +87,10 @@
         <source>Vorl: lost the connection to display &quot;%1&quot;</source>
         <translation>Vorl: Verbindung zur Anzeige „%1“ verloren</translation>
     </message>
+    <message>
+        <source>Vorl: no X display: DISPLAY is not set</source>
+        <translation>Vorl: keine X-Anzeige: DISPLAY ist nicht gesetzt</translation>
+    </message>
 </context>
 <context>
     <name>WaylandBell</name>

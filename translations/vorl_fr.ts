@@ -87,6 +87,10 @@
         <source>Vorl: lost the connection to display &quot;%1&quot;</source>
         <translation>Vorl&#xa0;: connexion perdue avec l’affichage «&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>Vorl: no X display: DISPLAY is not set</source>
+        <translation>Vorl&#xa0;: aucun affichage X&#xa0;: DISPLAY n’est pas défini</translation>
+    </message>
 </context>
 <context>
     <name>WaylandBell</name>

@@ -2,16 +2,27 @@
 # machine without a screen, and leave any desktop alone.
 #
 # It owns the sourcing script's EXIT trap: every pid added to background_pids
-# is ended newest first, so programs go before the server they draw on.
+# is ended newest first, so programs go before the server they draw on. One
+# that has not ended 10 s after SIGTERM is killed: Orca now and then ignores
+# it, and the script would wait for ever.
 
 background_pids=()
 private_work=$(mktemp -d)
 
 end_background() {
-    local i
+    local i pid killer
     for ((i = ${#background_pids[@]} - 1; i >= 0; i--)); do
-        kill "${background_pids[i]}" 2>/dev/null || true
-        wait "${background_pids[i]}" 2>/dev/null || true
+        pid=${background_pids[i]}
+        kill "$pid" 2>/dev/null || true
+        # The killer's output goes nowhere, so that its sleep keeps no reader
+        # of the script's output waiting.
+        (
+            sleep 10
+            kill -KILL "$pid"
+        ) </dev/null >/dev/null 2>&1 &
+        killer=$!
+        wait "$pid" 2>/dev/null || true
+        kill "$killer" 2>/dev/null || true
     done
     rm -rf "$private_work"
 }

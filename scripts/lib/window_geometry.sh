@@ -2,9 +2,9 @@
 # state it, read by name from the one place that states it.
 geometry_value() {
     local value
-    value=$(sed -n "s/^inline constexpr int $1 = \([0-9]*\);.*/\1/p" "$root/tests/support/window_geometry.h")
+    value=$(sed -n "s/^constexpr int $1 = \([0-9]*\);.*/\1/p" "$root/tests/support/window_geometry.cpp")
     [ -n "$value" ] || {
-        echo "window_geometry.h states no $1" >&2
+        echo "window_geometry.cpp states no $1" >&2
         return 1
     }
     echo "$value"

@@ -8,13 +8,15 @@
 #include "address_field.h"
 #include "address_oracle.h"
 #include "fake_controls.h"
+#include "integer_text.h"
 
 namespace vorl::testing {
 namespace {
 
 // An independent statement of the synchronisation rules: the field's text and
 // value, and the pattern the boxes show. It knows nothing of the bit table or
-// the parser; texts come from a generator that knows their values.
+// the parser; texts come from a generator that knows their values, written
+// with the prefixes the reader's table lists.
 struct Model {
     std::string text = "0";
     std::int64_t value = 0;
@@ -77,7 +79,7 @@ public:
             case 2:
                 return decimal(range(INT32_MIN, INT32_MAX));
             case 3:
-                return hex(static_cast<std::uint32_t>(range(0, UINT32_MAX)));
+                return prefixed(static_cast<std::uint32_t>(range(0, UINT32_MAX)));
             case 4:
                 return decimal(range(65400, 65600));
             default: {
@@ -100,18 +102,24 @@ private:
         std::string sign = v < 0 ? "-" : (pick(4) == 0 ? "+" : "");
         return {std::string(static_cast<std::size_t>(pick(3)), ' ') + sign + digits, v};
     }
-    GeneratedText hex(std::uint32_t bits) {
-        static const char* const prefixes[] = {"$", "x", "X", "0x", "0X"};
-        static const char* const digitSets[] = {"0123456789abcdef", "0123456789ABCDEF"};
-        const char* digitSet = digitSets[pick(2)];
+    // A 32-bit pattern after any of the reader's prefixes, in either case,
+    // its digits in the prefix's base and in either case.
+    GeneratedText prefixed(std::uint32_t bits) {
+        const IntegerPrefix& prefix = kIntegerPrefixes[static_cast<std::size_t>(pick(kIntegerPrefixes.size()))];
+        const auto base = static_cast<std::uint32_t>(prefix.base);
+        const std::string_view digitSet = pick(2) == 0 ? "0123456789abcdef" : "0123456789ABCDEF";
         std::string digits;
-        for (std::uint32_t rest = bits; digits.empty() || rest != 0; rest >>= 4) {
-            digits.insert(digits.begin(), digitSet[rest & 0xF]);
+        for (std::uint32_t rest = bits; digits.empty() || rest != 0; rest /= base) {
+            digits.insert(digits.begin(), digitSet[rest % base]);
+        }
+        std::string written(prefix.text);
+        if (pick(2) == 0) {
+            std::ranges::transform(written, written.begin(),
+                                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
         }
         const bool negative = pick(3) == 0;
         const auto pattern = negative ? 0u - bits : bits;
-        return {std::string(negative ? "-" : "") + prefixes[pick(std::size(prefixes))] + digits,
-                static_cast<std::int32_t>(pattern)};
+        return {std::string(negative ? "-" : "") + written + digits, static_cast<std::int32_t>(pattern)};
     }
 
     std::mt19937 random_;

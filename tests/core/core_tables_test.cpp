@@ -31,9 +31,11 @@ TEST(Glyphs, BanksReadLeftToRightWithBank2Reversed) {
     EXPECT_EQ(kDesignDisplayCaption, oracle::designPicture());
 }
 
+// The words the build writes into the texts for users, held to the glyph the
+// picture draws.
 TEST(Glyphs, AreNamedForWhatTheyShow) {
-    EXPECT_EQ(kSetGlyphWords, oracle::kSetGlyphWords);
-    EXPECT_EQ(kClearGlyphWords, oracle::kClearGlyphWords);
+    EXPECT_EQ(kSetGlyphWords, oracle::glyphWords(kSetGlyph)) << "the set glyph '" << kSetGlyph << "'";
+    EXPECT_EQ(kClearGlyphWords, oracle::glyphWords(kClearGlyph)) << "the clear glyph '" << kClearGlyph << "'";
 }
 
 TEST(FieldKeys, OnlyCharactersThatCanFormANumberPass) {

@@ -17,19 +17,35 @@ TEST(IntegerText, ReadsTheFieldSyntaxAndNothingElse) {
 }
 
 // The fuzzer starts from the table, and its second reader is checked only on
-// what it meets: a prefix the reader takes without a row here would never be
-// held to the rules.
+// what it meets: a prefix of any kind that the reader takes without a row
+// here would never be held to the rules.
 TEST(IntegerText, TheTableReadsEveryPrefixInEitherCase) {
-    for (std::string_view prefix : kHexPrefixes) {
-        std::string upper(prefix);
+    for (const IntegerPrefix& prefix : kIntegerPrefixes) {
+        std::string upper(prefix.text);
         std::ranges::transform(upper, upper.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
-        for (const std::string& written : {std::string(prefix), upper}) {
+        for (const std::string& written : {std::string(prefix.text), upper}) {
             const auto& cases = oracle::integerTextCases();
             EXPECT_TRUE(std::ranges::any_of(
                 cases,
                 [&](const oracle::IntegerTextCase& c) { return c.text.starts_with(written) && c.value.has_value(); }))
                 << "no row reads a number after " << written;
         }
+    }
+}
+
+// The texts name every kind of number by its row: a prefix of a base without
+// a name could not be described, and a kind without a prefix, decimal apart,
+// could not be written.
+TEST(IntegerText, EveryKindHasItsNameAndItsPrefixes) {
+    ASSERT_EQ(kIntegerKinds.front().base, 10);
+    for (const IntegerPrefix& prefix : kIntegerPrefixes) {
+        EXPECT_TRUE(std::ranges::any_of(kIntegerKinds, [&](const IntegerKind& k) { return k.base == prefix.base; }))
+            << "no name for the base " << prefix.base << " of " << prefix.text;
+    }
+    for (const IntegerKind& kind : kIntegerKinds) {
+        EXPECT_TRUE(kind.base == 10 ||
+                    std::ranges::any_of(kIntegerPrefixes, [&](const IntegerPrefix& p) { return p.base == kind.base; }))
+            << "no prefix for " << kind.name;
     }
 }
 

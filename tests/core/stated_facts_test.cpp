@@ -1,8 +1,9 @@
 // The texts a user reads outside the window (the README, the manual page, the
 // software-centre entry, the package descriptions) against what the program
-// does. The build writes the limit, the glyphs' words and the syntax into the
-// generated ones from the core's headers; these tests catch a template or the
-// README that still states a value of its own.
+// does, each read as a reader reads it. The build writes the limit, the
+// glyphs' words and the syntax into the generated ones from the core's
+// headers; these tests catch a template or the README that still states a
+// value of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "field_limits.h"
 #include "glyphs.h"
 #include "integer_text.h"
+#include "prose_reading.h"
 
 namespace {
 
@@ -60,36 +62,77 @@ std::vector<std::string> roffBoldWords(const std::string& text) {
     return words;
 }
 
-// "`$`, `x` or `0x`", as the README lists the prefixes.
-std::string markdownPrefixList() {
+// "a, b or c", the last joined by `last`.
+std::string listed(const std::vector<std::string>& words, const std::string& last) {
     std::string list;
-    for (std::size_t i = 0; i < vorl::kHexPrefixes.size(); ++i) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
         if (i > 0) {
-            list += i + 1 == vorl::kHexPrefixes.size() ? " or " : ", ";
+            list += i + 1 == words.size() ? last : ", ";
         }
-        list += '`';
-        list += vorl::kHexPrefixes[i];
-        list += '`';
+        list += words[i];
     }
     return list;
 }
 
-// How a text lists the prefixes, if it goes into the syntax at all.
-enum class PrefixList { None, Markdown, Roff };
+std::vector<std::string> prefixesOf(const vorl::IntegerKind& kind) {
+    std::vector<std::string> prefixes;
+    for (const vorl::IntegerPrefix& prefix : vorl::kIntegerPrefixes) {
+        if (prefix.base == kind.base) {
+            prefixes.emplace_back(prefix.text);
+        }
+    }
+    return prefixes;
+}
+
+// "decimal or hexadecimal": the kinds of number the field reads.
+std::string kindsAsRead() {
+    std::vector<std::string> names;
+    for (const vorl::IntegerKind& kind : vorl::kIntegerKinds) {
+        names.emplace_back(kind.name);
+    }
+    return listed(names, " or ");
+}
+
+// "decimal, or hexadecimal after $, x or 0x": each kind with its prefixes.
+std::string syntaxAsRead() {
+    std::vector<std::string> kinds;
+    for (const vorl::IntegerKind& kind : vorl::kIntegerKinds) {
+        const std::vector<std::string> prefixes = prefixesOf(kind);
+        kinds.push_back(std::string(kind.name) + (prefixes.empty() ? "" : " after " + listed(prefixes, " or ")));
+    }
+    return listed(kinds, ", or ");
+}
+
+// How a text is read, and how much of the syntax it states.
+enum class Reading { Plain, Markdown, Roff };
+enum class Syntax { None, Kinds, Prefixes };
 
 struct StatedText {
     const char* path;
-    PrefixList prefixes;
+    Reading reading;
+    Syntax syntax;
 };
 
 // What users read, each stating the range, both glyphs by their words and,
-// where it goes into the syntax, every prefix.
+// where it goes into the syntax, the kinds of number or every prefix.
 const StatedText kStatedTexts[] = {
-    {VORL_SOURCE_DIR "/README.md", PrefixList::Markdown},
-    {VORL_BINARY_DIR "/data/Vorl.1", PrefixList::Roff},
-    {VORL_BINARY_DIR "/data/" VORL_APP_ID ".metainfo.xml", PrefixList::None},
-    {VORL_BINARY_DIR "/CPackConfig.cmake", PrefixList::None},
+    {VORL_SOURCE_DIR "/README.md", Reading::Markdown, Syntax::Prefixes},
+    {VORL_BINARY_DIR "/data/Vorl.1", Reading::Roff, Syntax::Prefixes},
+    {VORL_BINARY_DIR "/data/" VORL_APP_ID ".metainfo.xml", Reading::Plain, Syntax::Kinds},
+    {VORL_BINARY_DIR "/CPackConfig.cmake", Reading::Plain, Syntax::None},
 };
+
+std::string asRead(const std::string& text, Reading reading) {
+    switch (reading) {
+        case Reading::Markdown:
+            return vorl::oracle::markdownAsRead(text);
+        case Reading::Roff:
+            return vorl::oracle::roffAsRead(text);
+        case Reading::Plain:
+            break;
+    }
+    return vorl::oracle::plainAsRead(text);
+}
 
 // What those are made from, and the benchmark of the reader: none may hold a
 // value of its own.
@@ -103,8 +146,9 @@ TEST(StatedFacts, EveryTextStatesTheLimitTheGlyphsAndTheSyntaxAsTheProgramHasThe
     const std::string limit = std::to_string(vorl::kMaxValue);
     for (const StatedText& stated : kStatedTexts) {
         SCOPED_TRACE(stated.path);
-        const std::string text = contentsOf(stated.path);
-        ASSERT_FALSE(text.empty());
+        const std::string source = contentsOf(stated.path);
+        ASSERT_FALSE(source.empty());
+        const std::string text = asRead(source, stated.reading);
         EXPECT_NE(text.find("0 to " + limit), std::string::npos) << "the range is not stated as 0 to " << limit;
         for (long number : upperHalfNumbers(text)) {
             EXPECT_TRUE(number == vorl::kMaxValue || number == kSumOfAllBits)
@@ -112,14 +156,18 @@ TEST(StatedFacts, EveryTextStatesTheLimitTheGlyphsAndTheSyntaxAsTheProgramHasThe
         }
         EXPECT_NE(text.find(vorl::kSetGlyphWords), std::string::npos) << "no " << vorl::kSetGlyphWords;
         EXPECT_NE(text.find(vorl::kClearGlyphWords), std::string::npos) << "no " << vorl::kClearGlyphWords;
-        if (stated.prefixes == PrefixList::Markdown) {
-            EXPECT_NE(text.find("hexadecimal after " + markdownPrefixList()), std::string::npos)
-                << "the prefixes are not listed as " << markdownPrefixList();
+        if (stated.syntax == Syntax::Kinds) {
+            EXPECT_NE(text.find(kindsAsRead() + " numbers"), std::string::npos)
+                << "the kinds of number are not listed as " << kindsAsRead();
         }
-        if (stated.prefixes == PrefixList::Roff) {
-            const std::vector<std::string> bold = roffBoldWords(text);
-            for (std::string_view prefix : vorl::kHexPrefixes) {
-                EXPECT_NE(std::ranges::find(bold, prefix), bold.end()) << "the prefix " << prefix << " is not listed";
+        if (stated.syntax == Syntax::Prefixes) {
+            EXPECT_NE(text.find(syntaxAsRead()), std::string::npos) << "the syntax is not stated as " << syntaxAsRead();
+        }
+        if (stated.reading == Reading::Roff) {
+            const std::vector<std::string> bold = roffBoldWords(source);
+            for (const vorl::IntegerPrefix& prefix : vorl::kIntegerPrefixes) {
+                EXPECT_NE(std::ranges::find(bold, prefix.text), bold.end())
+                    << "the prefix " << prefix.text << " is not set in bold";
             }
         }
     }
@@ -136,8 +184,9 @@ TEST(StatedFacts, TemplatesTakeEveryFactFromTheProgram) {
         EXPECT_EQ(text.find(vorl::kSetGlyphWords), std::string::npos) << "a glyph's words written out";
         EXPECT_EQ(text.find(vorl::kClearGlyphWords), std::string::npos) << "a glyph's words written out";
         const std::vector<std::string> bold = roffBoldWords(text);
-        for (std::string_view prefix : vorl::kHexPrefixes) {
-            EXPECT_EQ(std::ranges::find(bold, prefix), bold.end()) << "the prefix " << prefix << " written out";
+        for (const vorl::IntegerPrefix& prefix : vorl::kIntegerPrefixes) {
+            EXPECT_EQ(std::ranges::find(bold, prefix.text), bold.end())
+                << "the prefix " << prefix.text << " written out";
         }
     }
 }

@@ -6,8 +6,23 @@ const int kLimit = 65500;
 
 const std::string_view kSetGlyph = "| ";
 const std::string_view kClearGlyph = ": ";
-const std::string_view kSetGlyphWords = "a bar";
-const std::string_view kClearGlyphWords = "a colon";
+
+std::string_view glyphWords(std::string_view glyph) {
+    struct NamedGlyph {
+        std::string_view glyph;
+        std::string_view words;
+    };
+    static constexpr NamedGlyph kNamed[] = {
+        {"| ", "a bar"},
+        {": ", "a colon"},
+    };
+    for (const NamedGlyph& named : kNamed) {
+        if (named.glyph == glyph) {
+            return named.words;
+        }
+    }
+    return {};
+}
 
 int bitOfBox(int box) {
     return box <= 8 ? box - 1 : 24 - box;

@@ -28,10 +28,10 @@ int sumOfAllBoxes();
 // What a bank's picture shows at one position for a set and a clear bit.
 extern const std::string_view kSetGlyph;
 extern const std::string_view kClearGlyph;
-// How texts for users name them ("a bar"), beside the glyphs so that neither
-// changes without the other.
-extern const std::string_view kSetGlyphWords;
-extern const std::string_view kClearGlyphWords;
+// How texts for users name a glyph ("a bar" for "| "), looked up by the glyph
+// itself, so that a changed glyph cannot keep the old one's words; nothing for
+// a glyph not named here yet.
+std::string_view glyphWords(std::string_view glyph);
 
 // The picture of one bank: a glyph for each of positions 1..8 from the left.
 std::string bankPicture(int bank, std::uint16_t pattern);

@@ -2,13 +2,28 @@
 
 #include <array>
 
-// The field's context menu as Qt words it: Qt's source texts for its items,
-// which Qt's translations turn into the user's language.
+// The field's context menu as a user reads it in each language the tests
+// run in: its items' words, mnemonics marked with &, without the shortcut
+// beside them. They are Qt's words, from Qt's translations; written here as
+// the menu shows them, apart from Qt, so that a translation in the wrong
+// language, or none, fails.
 namespace vorl::oracle {
 
-inline constexpr const char* kFieldMenuContext = "QWidgetTextControl";
+struct FieldMenuWords {
+    const char* undo;
+    const char* redo;
+    const char* cut;
+    const char* copy;
+    const char* paste;
+    const char* erase;  // "Delete"
+    const char* selectAll;
 
-inline constexpr std::array<const char*, 7> kFieldMenuItems{"&Undo",  "&Redo",  "Cu&t",      "&Copy",
-                                                            "&Paste", "Delete", "Select All"};
+    // In the menu's order.
+    std::array<const char*, 7> items() const { return {undo, redo, cut, copy, paste, erase, selectAll}; }
+};
+
+extern const FieldMenuWords kEnglishFieldMenu;
+extern const FieldMenuWords kGermanFieldMenu;
+extern const FieldMenuWords kFrenchFieldMenu;
 
 }  // namespace vorl::oracle

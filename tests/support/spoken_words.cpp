@@ -20,13 +20,44 @@ const char kWindowName[] = "Vorl";
 const char kFieldName[] = "Address";
 const char kFieldCaption[] = "Address:";
 
-const SpokenLanguage kEnglish{"switch", "bit",      "value",    "switches on:", "none",
-                              "all",    "Increase", "Decrease", "Close",        "Minimise"};
-const SpokenLanguage kGerman{"Schalter", "Bit",     "Wert",       "Schalter ein:", "keiner",
-                             "alle",     "Erhöhen", "Verringern", "Schließen",     "Minimieren"};
+// One word a line, each named: clang-format leaves such a list as it is, so
+// a changed word changes its own line and nothing else.
+const SpokenLanguage kEnglish{
+    .switchWord = "switch",
+    .bitWord = "bit",
+    .valueWord = "value",
+    .switchesOn = "switches on:",
+    .noneOn = "none",
+    .allOn = "all",
+    .increase = "Increase",
+    .decrease = "Decrease",
+    .close = "Close",
+    .minimise = "Minimise",
+};
+const SpokenLanguage kGerman{
+    .switchWord = "Schalter",
+    .bitWord = "Bit",
+    .valueWord = "Wert",
+    .switchesOn = "Schalter ein:",
+    .noneOn = "keiner",
+    .allOn = "alle",
+    .increase = "Erhöhen",
+    .decrease = "Verringern",
+    .close = "Schließen",
+    .minimise = "Minimieren",
+};
 const SpokenLanguage kFrench{
-    "interrupteur", "bit",    "valeur", "interrupteurs activés\u00a0:", "aucun", "tous", "Augmenter",
-    "Diminuer",     "Fermer", "Réduire"};
+    .switchWord = "interrupteur",
+    .bitWord = "bit",
+    .valueWord = "valeur",
+    .switchesOn = "interrupteurs activés\u00a0:",
+    .noneOn = "aucun",
+    .allOn = "tous",
+    .increase = "Augmenter",
+    .decrease = "Diminuer",
+    .close = "Fermer",
+    .minimise = "Réduire",
+};
 
 std::string bankName(int bank) {
     return "Config" + std::to_string(bank);

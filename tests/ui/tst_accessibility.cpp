@@ -260,7 +260,8 @@ void AccessibilityTest::aLongTextReadsCharacterByCharacter() {
     const QStringList unit{"7", "a", QString::fromUtf8("\xF0\x9F\x98\x80"), QString::fromUtf8("e\xCC\x81"), "\n"};
     QStringList characters;
     qsizetype length = 0;
-    for (qsizetype i = 0; length + unit.at(i % unit.size()).size() <= vorl::kMaxTextLength; ++i) {
+    for (qsizetype i = 0; length + unit.at(i % unit.size()).size() <= static_cast<qsizetype>(vorl::kMaxTextLength);
+         ++i) {
         characters << unit.at(i % unit.size());
         length += characters.last().size();
     }

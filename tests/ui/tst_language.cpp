@@ -8,6 +8,7 @@
 
 #include "field_menu.h"
 #include "form_fixture.h"
+#include "open_field_menu.h"
 #include "printed_lists.h"
 #include "spoken_words.h"
 #include "title_bar_button.h"
@@ -23,8 +24,9 @@ class LanguageTest : public QObject {
 
 private slots:
     void initTestCase();
-    void fieldMenuReadsQtsTranslation();
-    void fieldMenuReadsEnglish();
+    void fieldMenuInGerman();
+    void fieldMenuInFrench();
+    void fieldMenuInEnglish();
     void spokenWordsInGerman();
     void spokenWordsInFrench();
     void spokenWordsInEnglish();
@@ -42,17 +44,6 @@ QString nameOf(QObject* control) {
     return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
 }
 
-// The field's menu, opened as the Menu key opens it; closed with the fixture.
-QMenu* openFieldMenu(FormFixture& f) {
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2), f.field()->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(f.field()->viewport(), &menuKey);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) {
-        QTest::qFail("the field's menu did not open", __FILE__, __LINE__);
-    }
-    return menu;
-}
-
 // The items' words, without the shortcut Qt appends after a tab.
 QStringList itemWords(const QMenu* menu) {
     QStringList words;
@@ -64,13 +55,17 @@ QStringList itemWords(const QMenu* menu) {
     return words;
 }
 
-QStringList fieldMenuWords(bool translated) {
+// The menu's items against what the tests' own wording says in a language.
+void checkFieldMenu(const vorl::oracle::FieldMenuWords& expected) {
+    FormFixture f;
+    QMenu* menu = openFieldMenu(f);
+    QVERIFY2(menu != nullptr, "the field's menu did not open");
     QStringList words;
-    for (const char* item : vorl::oracle::kFieldMenuItems) {
-        words << (translated ? QCoreApplication::translate(vorl::oracle::kFieldMenuContext, item)
-                             : QString::fromLatin1(item));
+    for (const char* item : expected.items()) {
+        words << QString::fromUtf8(item);
     }
-    return words;
+    QCOMPARE(printed(itemWords(menu)), printed(words));
+    menu->close();
 }
 
 // What a listener hears from the boxes, the pictures and the step buttons,
@@ -108,24 +103,18 @@ void LanguageTest::initTestCase() {
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
 }
 
-// Run under German and French: the words are Qt's, and Qt's translation was
-// found (they differ from its English source texts).
-void LanguageTest::fieldMenuReadsQtsTranslation() {
-    FormFixture f;
-    QMenu* menu = openFieldMenu(f);
-    QCOMPARE(printed(itemWords(menu)), printed(fieldMenuWords(true)));
-    for (const char* item : vorl::oracle::kFieldMenuItems) {
-        QVERIFY2(QCoreApplication::translate(vorl::oracle::kFieldMenuContext, item) != QLatin1String(item), item);
-    }
-    menu->close();
+// The words are Qt's, from Qt's translation of the language chosen.
+void LanguageTest::fieldMenuInGerman() {
+    checkFieldMenu(vorl::oracle::kGermanFieldMenu);
+}
+
+void LanguageTest::fieldMenuInFrench() {
+    checkFieldMenu(vorl::oracle::kFrenchFieldMenu);
 }
 
 // Run under languages that Qt and Vorl do not have, or English first.
-void LanguageTest::fieldMenuReadsEnglish() {
-    FormFixture f;
-    QMenu* menu = openFieldMenu(f);
-    QCOMPARE(printed(itemWords(menu)), printed(fieldMenuWords(false)));
-    menu->close();
+void LanguageTest::fieldMenuInEnglish() {
+    checkFieldMenu(vorl::oracle::kEnglishFieldMenu);
 }
 
 void LanguageTest::spokenWordsInGerman() {
@@ -164,6 +153,7 @@ void LanguageTest::rightToLeftMirrorsTheMenuOnly() {
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     QVERIFY(rightToLeft == leftToRight);
     QMenu* menu = openFieldMenu(f);
+    QVERIFY2(menu != nullptr, "the field's menu did not open");
     QVERIFY(menu->isRightToLeft());
     menu->close();
 }
@@ -172,6 +162,7 @@ void LanguageTest::leftToRightKeepsTheMenu() {
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     FormFixture f;
     QMenu* menu = openFieldMenu(f);
+    QVERIFY2(menu != nullptr, "the field's menu did not open");
     QVERIFY(!menu->isRightToLeft());
     menu->close();
 }

@@ -6,7 +6,9 @@
 #include <optional>
 #include <random>
 
+#include "field_limits.h"
 #include "form_fixture.h"
+#include "integer_text.h"
 #include "main.h"
 #include "plain_integer_reader.h"
 #include "step_button.h"
@@ -17,7 +19,9 @@
 // steps, box clicks, focus moves and deactivation, with the window's state
 // checked after every action against the design's rules: what the boxes and
 // pictures show from the tests' oracle, how a text reads from the fuzzer's
-// second reader, never from the program's own tables or reader.
+// second reader, never from the program's own tables or reader. Only the
+// prefixes that pasted numbers are written with come from the reader's table,
+// so that every kind of number it takes is pasted.
 //
 // VORL_RANDOM_SEED reruns a session (a failure prints its seed);
 // VORL_RANDOM_ACTIONS makes it longer.
@@ -32,7 +36,7 @@ namespace {
 
 constexpr std::uint32_t kDefaultSeed = 20261215;
 constexpr long kDefaultActions = 200'000;
-constexpr qsizetype kMaxTextLength = 32767;
+constexpr auto kMaxTextLength = static_cast<qsizetype>(vorl::kMaxTextLength);
 const std::int64_t kMaxValue = vorl::oracle::kLimit;
 
 // --- the design's rules, from the tests' oracle and the second reader -----
@@ -58,6 +62,9 @@ struct WindowState {
 class Session {
 public:
     Session(FormFixture& f, std::uint32_t seed) : f_(f), random_(seed) {
+        // Shown, so that it can take the activation as another program's window would.
+        otherWindow_.setObjectName(QStringLiteral("another window"));
+        otherWindow_.show();
         replaceFieldBeep(f_.field(), [this] { ++beeps_; });
         watchHandlers();
     }
@@ -321,8 +328,31 @@ private:
         }
     }
 
+    // A number after one of the reader's prefixes, in its base, each letter
+    // in either case.
+    QString prefixed(quint32 value) {
+        const vorl::IntegerPrefix& prefix =
+            vorl::kIntegerPrefixes[static_cast<std::size_t>(chance(static_cast<int>(vorl::kIntegerPrefixes.size())))];
+        QString text = QString::fromLatin1(prefix.text.data(), static_cast<qsizetype>(prefix.text.size())) +
+                       QString::number(value, prefix.base);
+        for (QChar& c : text) {
+            if (chance(2) != 0) {
+                c = c.toUpper();
+            }
+        }
+        return text;
+    }
+
     QString randomPasteText() {
-        static const QString kJunk = QStringLiteral("0123456789abcdefABCDEF$xX+-., \t\n!?");
+        static const QString kJunk = [] {
+            QString characters = QStringLiteral("0123456789abcdefABCDEF+-., \t\n!?");
+            for (const vorl::IntegerPrefix& prefix : vorl::kIntegerPrefixes) {
+                const QString text =
+                    QString::fromLatin1(prefix.text.data(), static_cast<qsizetype>(prefix.text.size()));
+                characters += text + text.toUpper();
+            }
+            return characters;
+        }();
         auto junk = [this](qsizetype length) {
             QString text;
             text.reserve(length);
@@ -337,9 +367,9 @@ private:
             case 1:
                 return QString::number(static_cast<qint64>(random_()) - 0x7FFF'FFFF);
             case 2:
-                return QStringLiteral("$%1").arg(random_() & 0xFFFF'FFFFu, 0, 16);
+                return prefixed(static_cast<quint32>(random_() & 0xFFFF'FFFFu));
             case 3:
-                return QStringLiteral("0x%1").arg(chance(0x20000), 0, 16).toUpper();
+                return prefixed(static_cast<quint32>(chance(0x20000)));
             case 4:
                 return junk(1 + chance(12));
             case 5:
@@ -429,8 +459,18 @@ private:
     // gives it back.
     void deactivateAndComeBack() {
         lastAction_ = QStringLiteral("deactivate and come back");
-        QApplication::setActiveWindow(&otherWindow_);
-        QApplication::setActiveWindow(f_.form.get());
+        activate(otherWindow_);
+        activate(*f_.form);
+    }
+
+    // As the window system activates a window: the platform passes the
+    // activation on as an event of its own.
+    void activate(QWidget& window) {
+        window.activateWindow();
+        QCoreApplication::processEvents();
+        if (QApplication::activeWindow() != &window) {
+            fail(QStringLiteral("%1 did not become the active window").arg(window.objectName()));
+        }
     }
 
     FormFixture& f_;

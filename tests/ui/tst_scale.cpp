@@ -103,7 +103,8 @@ void ScaleTest::glyphInkStandsUnderItsBox_data() {
 
 // Measured on the rendered window: for every position, the ink of the glyph
 // below the row of boxes is centred within 3 pixels, scaled, of the box above
-// it, and is a bar exactly where the oracle sets the bit.
+// it, and is the set glyph's, over half the picture's height, exactly where
+// the oracle sets the bit: the set glyph stands tall, the clear one does not.
 void ScaleTest::glyphInkStandsUnderItsBox() {
     QFETCH(QString, address);
     FormFixture f;
@@ -111,6 +112,10 @@ void ScaleTest::glyphInkStandsUnderItsBox() {
     const std::vector<int> set = vorl::oracle::boxesOf(static_cast<std::uint16_t>(address.toInt()));
     const qreal scale = f.form->devicePixelRatioF();
     const QImage image = f.form->grab().toImage();
+    const auto wordsFor = [](std::string_view glyph) {
+        const std::string_view words = vorl::oracle::glyphWords(glyph);
+        return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+    };
     for (int n = 1; n <= 16; ++n) {
         QCheckBox* box = f.box(n);
         const QRectF boxArea = inWindow(box, f.form.get());
@@ -123,14 +128,16 @@ void ScaleTest::glyphInkStandsUnderItsBox() {
         const double boxCentre = boxArea.center().x() * scale;
         QVERIFY2(std::abs(ink.centreX() - boxCentre) <= 3 * scale,
                  qPrintable(where + QStringLiteral(": ink at %1, box at %2").arg(ink.centreX()).arg(boxCentre)));
-        const bool bar = ink.rows > below.height() * scale / 2;
+        const bool tall = ink.rows > below.height() * scale / 2;
         const bool expected = std::ranges::find(set, n) != set.end();
-        QVERIFY2(bar == expected,
+        QVERIFY2(tall == expected,
                  qPrintable(where + QStringLiteral(": ink in %1 of the %2 pixel rows below it, %3 expected")
                                         .arg(ink.rows)
                                         .arg(qRound(below.height() * scale))
-                                        .arg(expected ? QStringLiteral("a bar, over half of them")
-                                                      : QStringLiteral("no bar, half of them or fewer"))));
+                                        .arg(expected ? wordsFor(vorl::oracle::kSetGlyph) +
+                                                            QStringLiteral(", over half of them")
+                                                      : wordsFor(vorl::oracle::kClearGlyph) +
+                                                            QStringLiteral(", half of them or fewer"))));
     }
 }
 

@@ -16,11 +16,44 @@
 
 namespace {
 
-// The desktop's layout the next title bar is made with.
-std::string desktopLayout;
+using vorl::ui::TitleBarGesture;
+
+// The desktop's title bar the next one is made with, and the last one made.
+vorl::TitleBarSettings desktopBar;
+vorl::ui::WindowTitleBar* madeBar = nullptr;
+
+// What the bar asked of the window system, in order.
+QStringList asked;
+
+void recordMenu(QWidget*, const QPoint& at) {
+    asked << QStringLiteral("menu at %1,%2").arg(at.x()).arg(at.y());
+}
+
+void recordLower(QWidget*, TitleBarGesture gesture) {
+    asked << (gesture == TitleBarGesture::DoubleClick ? QStringLiteral("lower for a double click")
+                                                      : QStringLiteral("lower for a middle click"));
+}
 
 QWidget* makeTitleBar(QWidget* window) {
-    return new vorl::ui::WindowTitleBar(vorl::readWindowButtonLayout(desktopLayout), window);
+    madeBar = new vorl::ui::WindowTitleBar(desktopBar, {&recordMenu, &recordLower}, window);
+    return madeBar;
+}
+
+vorl::TitleBarSettings withLayout(const std::string& layout) {
+    vorl::TitleBarSettings settings;
+    settings.buttons = vorl::readWindowButtonLayout(layout);
+    return settings;
+}
+
+// Buttons of a bar by object name, from the left.
+QStringList buttonsOf(const QWidget* bar) {
+    QList<QAbstractButton*> buttons = bar->findChildren<QAbstractButton*>();
+    std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    QStringList names;
+    for (const QAbstractButton* button : buttons) {
+        names << button->objectName();
+    }
+    return names;
 }
 
 QPalette paletteOf(const QColor& window, const QColor& text) {
@@ -60,12 +93,15 @@ private slots:
     void buttonsAreNamedAndOutOfTheTabOrder();
     void closeEndsTheProgramWithStatusZero();
     void minimiseMinimisesTheWindow();
-    void doubleAndRightClicksChangeNothing();
+    void followsTheDesktopsChangedLayout();
+    void clicksDoWhatTheDesktopSets_data();
+    void clicksDoWhatTheDesktopSets();
     void looksFollowThePaletteAndTheWindowsState();
 };
 
 void TitleBarTest::init() {
-    desktopLayout = vorl::kDefaultWindowButtonLayout;
+    desktopBar = vorl::TitleBarSettings();
+    asked.clear();
     vorl::ui::installTitleBarMaker(&makeTitleBar);
 }
 
@@ -90,7 +126,7 @@ void TitleBarTest::buttonsStandWhereTheDesktopPutsThem() {
     QFETCH(QString, layout);
     QFETCH(QStringList, left);
     QFETCH(QStringList, right);
-    desktopLayout = layout.toStdString();
+    desktopBar = withLayout(layout.toStdString());
     FormFixture f;
     auto* bar = f.control("TitleBar");
     QList<QAbstractButton*> buttons = bar->findChildren<QAbstractButton*>();
@@ -142,7 +178,7 @@ void TitleBarTest::clientAreaStaysAsItWasBelowIt() {
 }
 
 void TitleBarTest::buttonsAreNamedAndOutOfTheTabOrder() {
-    desktopLayout = "minimize:close";
+    desktopBar = withLayout("minimize:close");
     FormFixture f;
     const struct {
         const char* name;
@@ -198,24 +234,89 @@ void TitleBarTest::closeEndsTheProgramWithStatusZero() {
 }
 
 void TitleBarTest::minimiseMinimisesTheWindow() {
-    desktopLayout = "appmenu:minimize,close";
+    desktopBar = withLayout("appmenu:minimize,close");
     FormFixture f;
     QTest::mouseClick(f.control("MinimiseButton"), Qt::LeftButton);
     QTRY_VERIFY(f.form->isMinimized());
     QVERIFY(f.form->isVisible());
 }
 
-void TitleBarTest::doubleAndRightClicksChangeNothing() {
+// The user changes the layout while the window is open: the buttons stand
+// anew, shown, at their ends, and the one added works.
+void TitleBarTest::followsTheDesktopsChangedLayout() {
+    FormFixture f;
+    auto* bar = f.control("TitleBar");
+    QCOMPARE(buttonsOf(bar), QStringList{QStringLiteral("CloseButton")});
+    madeBar->follow(withLayout("minimize:close"));
+    QCOMPARE(buttonsOf(bar), (QStringList{QStringLiteral("MinimiseButton"), QStringLiteral("CloseButton")}));
+    auto* minimise = f.control("MinimiseButton");
+    auto* close = f.control("CloseButton");
+    QVERIFY(minimise->isVisible() && close->isVisible());
+    QVERIFY(minimise->geometry().center().x() < bar->width() / 2);
+    QCOMPARE(close->geometry().right(), bar->width() - 1 - (minimise->x()));
+    QTest::mouseClick(minimise, Qt::LeftButton);
+    QTRY_VERIFY(f.form->isMinimized());
+}
+
+void TitleBarTest::clicksDoWhatTheDesktopSets_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("twice");
+    QTest::addColumn<QString>("doubleClick");  // as GNOME's settings name the actions
+    QTest::addColumn<QString>("middleClick");
+    QTest::addColumn<QStringList>("expected");  // asked of the window system; "minimised" of the window
+    const QString menu = QStringLiteral("menu at %1,%2").arg(geometry::kClientWidth / 2).arg(10);
+    const QString defaultDouble = QStringLiteral("toggle-maximize");
+    const QString defaultMiddle = QStringLiteral("none");
+    QTest::newRow("right click") << Qt::RightButton << false << defaultDouble << defaultMiddle << QStringList{menu};
+    QTest::newRow("left click") << Qt::LeftButton << false << QStringLiteral("minimize") << defaultMiddle
+                                << QStringList();
+    QTest::newRow("double click, maximise")
+        << Qt::LeftButton << true << defaultDouble << defaultMiddle << QStringList();
+    QTest::newRow("double click, minimise") << Qt::LeftButton << true << QStringLiteral("minimize") << defaultMiddle
+                                            << QStringList{QStringLiteral("minimised")};
+    QTest::newRow("double click, lower") << Qt::LeftButton << true << QStringLiteral("lower") << defaultMiddle
+                                         << QStringList{QStringLiteral("lower for a double click")};
+    QTest::newRow("double click, menu") << Qt::LeftButton << true << QStringLiteral("menu") << defaultMiddle
+                                        << QStringList{menu};
+    QTest::newRow("double click, shade") << Qt::LeftButton << true << QStringLiteral("toggle-shade") << defaultMiddle
+                                         << QStringList();
+    QTest::newRow("middle click, nothing")
+        << Qt::MiddleButton << false << QStringLiteral("minimize") << defaultMiddle << QStringList();
+    QTest::newRow("middle click, lower") << Qt::MiddleButton << false << defaultDouble << QStringLiteral("lower")
+                                         << QStringList{QStringLiteral("lower for a middle click")};
+    QTest::newRow("middle click, minimise") << Qt::MiddleButton << false << defaultDouble << QStringLiteral("minimize")
+                                            << QStringList{QStringLiteral("minimised")};
+    QTest::newRow("middle click, menu") << Qt::MiddleButton << false << defaultDouble << QStringLiteral("menu")
+                                        << QStringList{menu};
+}
+
+// A fixed-size window: a double click never maximises it, and what the
+// desktop ties to a click happens once, from the press.
+void TitleBarTest::clicksDoWhatTheDesktopSets() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, twice);
+    QFETCH(QString, doubleClick);
+    QFETCH(QString, middleClick);
+    QFETCH(QStringList, expected);
+    desktopBar.doubleClick = vorl::readTitleBarAction(doubleClick.toStdString());
+    desktopBar.middleClick = vorl::readTitleBarAction(middleClick.toStdString());
     FormFixture f;
     auto* bar = f.control("TitleBar");
     const QRect before = f.form->geometry();
-    const QPoint middle = bar->rect().center();
-    QTest::mouseDClick(bar, Qt::LeftButton, {}, middle);
-    QTest::mouseClick(bar, Qt::RightButton, {}, middle);
+    const QPoint at(geometry::kClientWidth / 2, 10);
+    if (twice) {
+        QTest::mouseDClick(bar, button, {}, at);
+    } else {
+        QTest::mouseClick(bar, button, {}, at);
+    }
     QTest::qWait(50);
+    if (f.form->isMinimized()) {
+        asked << QStringLiteral("minimised");
+    }
+    QCOMPARE(asked, expected);
     QVERIFY(f.form->isVisible());
-    QCOMPARE(f.form->windowState(), Qt::WindowNoState);
-    QCOMPARE(f.form->geometry(), before);
+    QVERIFY(!f.form->isMaximized());
+    QCOMPARE(f.form->size(), before.size());
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
@@ -258,6 +359,23 @@ void TitleBarTest::looksFollowThePaletteAndTheWindowsState() {
             }
         }
         QVERIFY(inkPixels > 0);
+        // A line round the whole window, bar and client area, sets it off
+        // from a desktop of its own colour: on each edge it differs from the
+        // ground just inside it.
+        const QImage shown = shownOnScreen(f.form.get());
+        const int middle = bar->height() + (shown.height() - bar->height()) / 2;
+        const struct {
+            QPoint edge;
+            QPoint inside;
+        } edges[] = {{{0, middle}, {2, middle}},
+                     {{shown.width() - 1, middle}, {shown.width() - 3, middle}},
+                     {{shown.width() / 2, shown.height() - 1}, {shown.width() / 2, shown.height() - 3}},
+                     {{shown.width() / 2, 0}, {shown.width() / 2, 2}},
+                     {{0, 1}, {2, 1}}};
+        for (const auto& e : edges) {
+            QVERIFY2(shown.pixelColor(e.edge) != shown.pixelColor(e.inside),
+                     qPrintable(QStringLiteral("no outline at %1,%2").arg(e.edge.x()).arg(e.edge.y())));
+        }
     }
     for (qsizetype i = 0; i < seen.size(); ++i) {
         for (qsizetype j = i + 1; j < seen.size(); ++j) {

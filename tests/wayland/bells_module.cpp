@@ -42,10 +42,16 @@ void bindXdgSystemBell(wl_client* client, void* /*data*/, uint32_t version, uint
     wl_resource_set_implementation(bell, &kXdgSystemBell, nullptr, nullptr);
 }
 
-// The window requests of gtk_surface1 change nothing here.
+// The window requests of gtk_surface1 change nothing here. The shell is
+// offered at version 2: the requests of later versions never come.
 const struct gtk_surface1_interface kGtkSurface = {
     [](wl_client*, wl_resource*, const char*, const char*, const char*, const char*, const char*, const char*) {},
-    [](wl_client*, wl_resource*) {}, [](wl_client*, wl_resource*) {}, [](wl_client*, wl_resource*, uint32_t) {}};
+    [](wl_client*, wl_resource*) {},
+    [](wl_client*, wl_resource*) {},
+    [](wl_client*, wl_resource*, uint32_t) {},
+    nullptr,
+    nullptr,
+    nullptr};
 
 void getGtkSurface(wl_client* client, wl_resource* shell, uint32_t id, wl_resource* /*surface*/) {
     wl_resource* surface = wl_resource_create(client, &gtk_surface1_interface, wl_resource_get_version(shell), id);
@@ -58,7 +64,7 @@ void ringGtkShellBell(wl_client* /*client*/, wl_resource* shell, wl_resource* /*
     logRing("gtk_shell1", shell);
 }
 
-const struct gtk_shell1_interface kGtkShell = {getGtkSurface, setStartupId, ringGtkShellBell};
+const struct gtk_shell1_interface kGtkShell = {getGtkSurface, setStartupId, ringGtkShellBell, nullptr};
 
 void bindGtkShell(wl_client* client, void* /*data*/, uint32_t version, uint32_t id) {
     wl_resource* shell = wl_resource_create(client, &gtk_shell1_interface, static_cast<int>(version), id);

@@ -6,17 +6,34 @@
 #include <QFile>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include "xdg-decoration-unstable-v1-server-protocol.h"
 #include "xdg-shell-server-protocol.h"
 
+struct ClientSideDecorationsCompositor::Record {
+    std::mutex mutex;
+    std::optional<Asked> last;
+};
+
+struct ClientSideDecorationsCompositor::Served {
+    const wl_interface* interface;
+    std::shared_ptr<Record> record;
+};
+
 namespace {
 
-// What a surface has become: the roles and decoration a client gave it.
+using Asked = ClientSideDecorationsCompositor::Asked;
+using Record = ClientSideDecorationsCompositor::Record;
+
+// What a surface has become: the roles and decoration a client gave it, and
+// what it asked of them.
 struct Toplevel {
+    std::shared_ptr<Record> record;
     wl_resource* xdgSurface = nullptr;
     wl_resource* toplevel = nullptr;
     wl_resource* decoration = nullptr;
+    Asked asked;
     bool configured = false;
 };
 
@@ -24,7 +41,7 @@ struct Toplevel {
 // itself there when it goes, in whatever order a client's end takes them.
 struct Held {
     std::shared_ptr<Toplevel> state;
-    wl_resource* Toplevel::*field;
+    wl_resource* Toplevel::* field;
 };
 
 std::shared_ptr<Toplevel> stateOf(wl_resource* resource) {
@@ -40,7 +57,7 @@ void release(wl_resource* resource) {
 }
 
 wl_resource* make(wl_resource* parent, const wl_interface* interface, std::uint32_t id, wl_dispatcher_func_t dispatch,
-                  std::shared_ptr<Toplevel> state, wl_resource* Toplevel::*field) {
+                  std::shared_ptr<Toplevel> state, wl_resource* Toplevel::* field) {
     wl_resource* resource =
         wl_resource_create(wl_resource_get_client(parent), interface, wl_resource_get_version(parent), id);
     if (resource == nullptr) {
@@ -81,8 +98,13 @@ void configure(wl_resource* surface) {
         return;
     }
     state->configured = true;
+    {
+        const std::lock_guard lock(state->record->mutex);
+        state->record->last = state->asked;
+    }
     if (state->decoration != nullptr) {
-        zxdg_toplevel_decoration_v1_send_configure(state->decoration, ZXDG_TOPLEVEL_DECORATION_V1_MODE_CLIENT_SIDE);
+        zxdg_toplevel_decoration_v1_send_configure(
+            state->decoration, state->asked.mode.value_or(ZXDG_TOPLEVEL_DECORATION_V1_MODE_CLIENT_SIDE));
     }
     wl_array states;
     wl_array_init(&states);
@@ -94,6 +116,30 @@ void configure(wl_resource* surface) {
 
 int dispatchOther(const void*, void* target, std::uint32_t, const wl_message* message, wl_argument*) {
     return handled(static_cast<wl_resource*>(target), message, false);
+}
+
+int dispatchToplevel(const void*, void* target, std::uint32_t, const wl_message* message, wl_argument* arguments) {
+    auto* toplevel = static_cast<wl_resource*>(target);
+    Asked& asked = stateOf(toplevel)->asked;
+    if (named(message, "set_app_id")) {
+        asked.appId = arguments[0].s;
+    } else if (named(message, "set_min_size")) {
+        asked.minimumSize = QSize(arguments[0].i, arguments[1].i);
+    } else if (named(message, "set_max_size")) {
+        asked.maximumSize = QSize(arguments[0].i, arguments[1].i);
+    }
+    return handled(toplevel, message, false);
+}
+
+int dispatchDecoration(const void*, void* target, std::uint32_t, const wl_message* message, wl_argument* arguments) {
+    auto* decoration = static_cast<wl_resource*>(target);
+    Asked& asked = stateOf(decoration)->asked;
+    if (named(message, "set_mode")) {
+        asked.mode = arguments[0].u;
+    } else if (named(message, "unset_mode")) {
+        asked.mode.reset();
+    }
+    return handled(decoration, message, false);
 }
 
 int dispatchSurface(const void*, void* target, std::uint32_t, const wl_message* message, wl_argument*) {
@@ -108,11 +154,15 @@ int dispatchCompositor(const void*, void* target, std::uint32_t, const wl_messag
     auto* compositor = static_cast<wl_resource*>(target);
     const bool surface = named(message, "create_surface");
     const bool done = surface || named(message, "create_region");
+    const auto fresh = [compositor] {
+        auto state = std::make_shared<Toplevel>();
+        state->record = stateOf(compositor)->record;
+        return state;
+    };
     if (surface) {
-        make(compositor, &wl_surface_interface, arguments[0].n, &dispatchSurface, std::make_shared<Toplevel>(),
-             nullptr);
+        make(compositor, &wl_surface_interface, arguments[0].n, &dispatchSurface, fresh(), nullptr);
     } else if (done) {
-        make(compositor, &wl_region_interface, arguments[0].n, &dispatchOther, std::make_shared<Toplevel>(), nullptr);
+        make(compositor, &wl_region_interface, arguments[0].n, &dispatchOther, fresh(), nullptr);
     }
     return handled(compositor, message, done);
 }
@@ -121,7 +171,7 @@ int dispatchXdgSurface(const void*, void* target, std::uint32_t, const wl_messag
     auto* xdgSurface = static_cast<wl_resource*>(target);
     const bool done = named(message, "get_toplevel");
     if (done) {
-        make(xdgSurface, &xdg_toplevel_interface, arguments[0].n, &dispatchOther, stateOf(xdgSurface),
+        make(xdgSurface, &xdg_toplevel_interface, arguments[0].n, &dispatchToplevel, stateOf(xdgSurface),
              &Toplevel::toplevel);
     }
     return handled(xdgSurface, message, done);
@@ -142,7 +192,7 @@ int dispatchDecorationManager(const void*, void* target, std::uint32_t, const wl
     auto* manager = static_cast<wl_resource*>(target);
     const bool done = named(message, "get_toplevel_decoration");
     if (done) {
-        make(manager, &zxdg_toplevel_decoration_v1_interface, arguments[0].n, &dispatchOther,
+        make(manager, &zxdg_toplevel_decoration_v1_interface, arguments[0].n, &dispatchDecoration,
              stateOf(resourceOf(arguments[1])), &Toplevel::decoration);
     }
     return handled(manager, message, done);
@@ -150,23 +200,27 @@ int dispatchDecorationManager(const void*, void* target, std::uint32_t, const wl
 
 template <wl_dispatcher_func_t dispatch>
 void bind(wl_client* client, void* data, std::uint32_t version, std::uint32_t id) {
-    wl_resource* resource = wl_resource_create(client, static_cast<const wl_interface*>(data), version, id);
+    const auto* served = static_cast<const ClientSideDecorationsCompositor::Served*>(data);
+    wl_resource* resource = wl_resource_create(client, served->interface, version, id);
     if (resource == nullptr) {
         wl_client_post_no_memory(client);
         return;
     }
-    wl_resource_set_dispatcher(resource, dispatch, nullptr, new Held{std::make_shared<Toplevel>(), nullptr}, &release);
+    auto state = std::make_shared<Toplevel>();
+    state->record = served->record;
+    wl_resource_set_dispatcher(resource, dispatch, nullptr, new Held{std::move(state), nullptr}, &release);
 }
 
 }  // namespace
 
 ClientSideDecorationsCompositor::ClientSideDecorationsCompositor(const QString& socketPath)
-    : display_(wl_display_create()) {
+    : record_(std::make_shared<Record>()), display_(wl_display_create()) {
     if (display_ == nullptr) {
         return;
     }
     const auto offer = [this](const wl_interface* interface, int version, wl_global_bind_func_t bind) {
-        return wl_global_create(display_, interface, version, const_cast<wl_interface*>(interface), bind) != nullptr;
+        served_.push_back(std::make_unique<Served>(Served{interface, record_}));
+        return wl_global_create(display_, interface, version, served_.back().get(), bind) != nullptr;
     };
     listening_ = offer(&wl_compositor_interface, 4, &bind<&dispatchCompositor>) &&
                  offer(&xdg_wm_base_interface, 1, &bind<&dispatchWmBase>) &&
@@ -187,4 +241,9 @@ ClientSideDecorationsCompositor::~ClientSideDecorationsCompositor() {
     }
     wl_display_destroy_clients(display_);
     wl_display_destroy(display_);
+}
+
+std::optional<ClientSideDecorationsCompositor::Asked> ClientSideDecorationsCompositor::lastAsked() const {
+    const std::lock_guard lock(record_->mutex);
+    return record_->last;
 }

@@ -1,11 +1,10 @@
 // A weston plugin for the tests. A headless weston has no seat: no keyboard,
 // no pointer, so nobody can close a window the way a user does. With this
-// plugin loaded, SIGUSR2 to weston asks every toplevel to close, through the
-// same xdg_toplevel.close event a desktop's close command sends.
-#include <libweston-desktop/libweston-desktop.h>
-#include <libweston/libweston.h>
-
-#include <csignal>
+// plugin loaded, closeWindowsSignal() sent to weston asks every toplevel to
+// close, through the same xdg_toplevel.close event a desktop's close command
+// sends.
+#include "close_windows_signal.h"
+#include "weston_desktop.h"
 
 namespace {
 
@@ -25,5 +24,6 @@ int closeEveryWindow(int /*signal*/, void* data) {
 // The entry point weston looks up in a module named by --modules.
 extern "C" WL_EXPORT int wet_module_init(weston_compositor* compositor, int* /*argc*/, char* /*argv*/[]) {
     wl_event_loop* loop = wl_display_get_event_loop(compositor->wl_display);
-    return wl_event_loop_add_signal(loop, SIGUSR2, closeEveryWindow, compositor) != nullptr ? 0 : -1;
+    const int signal = vorl::test::closeWindowsSignal();
+    return wl_event_loop_add_signal(loop, signal, closeEveryWindow, compositor) != nullptr ? 0 : -1;
 }

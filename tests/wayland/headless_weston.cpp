@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include "close_windows_signal.h"
 #include "private_session.h"
 
 namespace {
@@ -119,6 +120,10 @@ bool HeadlessWeston::point(const QByteArray& command) {
     return true;
 }
 
+bool HeadlessWeston::move(const QPoint& to) {
+    return point(QStringLiteral("move %1 %2").arg(to.x()).arg(to.y()).toLatin1());
+}
+
 bool HeadlessWeston::click(const QPoint& at) {
     return point(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y()).toLatin1()) && point("press") && point("release");
 }
@@ -158,7 +163,7 @@ QString HeadlessWeston::sceneGraph() {
 
 void HeadlessWeston::closeWindows() {
     if (weston_->state() == QProcess::Running) {
-        ::kill(static_cast<pid_t>(weston_->processId()), SIGUSR2);
+        ::kill(static_cast<pid_t>(weston_->processId()), vorl::test::closeWindowsSignal());
     }
 }
 

@@ -42,9 +42,11 @@ public:
     // interface and the id of the object rung, as "gtk_shell1 12".
     QStringList bellRings() const;
 
-    // The seat's pointer, where the compositor has one: a left-button click
-    // at a point of the output, and a drag between two with a pause at each
-    // step, as a hand moves. False where the pointer cannot be reached.
+    // The seat's pointer, where the compositor has one: a move to a point of
+    // the output, a left-button click there, and a drag between two with a
+    // pause at each step, as a hand moves. False where the pointer cannot be
+    // reached.
+    bool move(const QPoint& to);
     bool click(const QPoint& at);
     bool drag(const QPoint& from, const QPoint& to);
 

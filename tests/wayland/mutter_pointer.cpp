@@ -8,8 +8,6 @@ namespace {
 
 const QString kService = QStringLiteral("org.gnome.Mutter.RemoteDesktop");
 const QString kSessionInterface = QStringLiteral("org.gnome.Mutter.RemoteDesktop.Session");
-// The kernel's code for the left button, as the service takes it.
-constexpr int kLeftButton = 0x110;
 // Far past any monitor's size.
 constexpr int kPin = 100000;
 // The compositor handles each step in a turn of its own, and the client
@@ -55,10 +53,10 @@ bool MutterPointer::moveTo(const QPoint& to) {
     return true;
 }
 
-bool MutterPointer::press() {
-    return call(QStringLiteral("NotifyPointerButton"), {kLeftButton, true});
+bool MutterPointer::press(int button) {
+    return call(QStringLiteral("NotifyPointerButton"), {button, true});
 }
 
-bool MutterPointer::release() {
-    return call(QStringLiteral("NotifyPointerButton"), {kLeftButton, false});
+bool MutterPointer::release(int button) {
+    return call(QStringLiteral("NotifyPointerButton"), {button, false});
 }

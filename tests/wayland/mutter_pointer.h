@@ -19,9 +19,14 @@ public:
     bool isReady() const { return ready_; }
     QPoint position() const { return position_; }
 
+    // The kernel's codes for the buttons, as the service takes them.
+    static constexpr int kLeftButton = 0x110;
+    static constexpr int kRightButton = 0x111;
+    static constexpr int kMiddleButton = 0x112;
+
     bool moveTo(const QPoint& to);
-    bool press();
-    bool release();
+    bool press(int button = kLeftButton);
+    bool release(int button = kLeftButton);
 
 private:
     bool call(const QString& method, const QVariantList& arguments);

@@ -5,7 +5,6 @@
 // input path, so its shell moves windows and hands out focus as it does for
 // a mouse.
 #include <fcntl.h>
-#include <libweston/libweston.h>
 #include <linux/input-event-codes.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,16 +14,7 @@
 #include <ctime>
 #include <string>
 
-// What weston's backends call with their devices' input; exported, but
-// declared only in a header weston does not install.
-extern "C" {
-void weston_seat_init(weston_seat* seat, weston_compositor* compositor, const char* name);
-int weston_seat_init_pointer(weston_seat* seat);
-int weston_seat_init_keyboard(weston_seat* seat, struct xkb_keymap* keymap);
-void notify_motion_absolute(weston_seat* seat, const timespec* time, double x, double y);
-void notify_button(weston_seat* seat, const timespec* time, int32_t button, wl_pointer_button_state state);
-void notify_pointer_frame(weston_seat* seat);
-}
+#include "weston_input.h"
 
 namespace {
 
@@ -40,7 +30,7 @@ void perform(TestPointer& pointer, const std::string& line) {
     double x = 0;
     double y = 0;
     if (std::sscanf(line.c_str(), "move %lf %lf", &x, &y) == 2) {
-        notify_motion_absolute(&pointer.seat, &now, x, y);
+        vorl::test::movePointerTo(&pointer.seat, &now, x, y);
     } else if (line == "press" || line == "release") {
         notify_button(&pointer.seat, &now, BTN_LEFT,
                       line == "press" ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
+#include <QVersionNumber>
 #include <QtTest>
 #include <atomic>
 #include <cstring>
@@ -15,10 +17,14 @@
 #include "headless_mutter.h"
 #include "headless_sway.h"
 #include "headless_weston.h"
+#include "window_geometry.h"
 
 namespace {
 
 using vorl::ui::TitleBarDrawer;
+
+// The program's window, as Qt's window will tell the compositor of it.
+const vorl::ui::ToplevelFacts kWindow{VORL_APP_ID, geometry::kClientWidth, geometry::kClientHeight};
 
 constexpr char kDisableQtDecorations[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
 // Far above what the wait itself may overrun by on a busy machine, far
@@ -139,6 +145,7 @@ private slots:
     void cleanupTestCase();
     void asksWhoDrawsTheTitleBar_data();
     void asksWhoDrawsTheTitleBar();
+    void asksAsQtsWindowWill();
     void leavesQtAsItIsWhereNoAnswerComes_data();
     void leavesQtAsItIsWhereNoAnswerComes();
     void turnsQtsDecorationsOffOnlyWhereItMay_data();
@@ -191,17 +198,34 @@ void CompositorTitleBarsTest::asksWhoDrawsTheTitleBar_data() {
     QTest::newRow("sway draws it") << QStringLiteral("sway") << TitleBarDrawer::Compositor;
     QTest::newRow("weston offers no decorations") << QStringLiteral("weston") << TitleBarDrawer::Vorl;
     QTest::newRow("mutter offers no decorations") << QStringLiteral("mutter") << TitleBarDrawer::Vorl;
-    QTest::newRow("offers decorations, answers client side") << QStringLiteral("client-side") << TitleBarDrawer::Vorl;
+    QTest::newRow("offers decorations, prefers client side") << QStringLiteral("client-side") << TitleBarDrawer::Vorl;
 }
 
 void CompositorTitleBarsTest::asksWhoDrawsTheTitleBar() {
     QFETCH(QString, compositor);
     QFETCH(TitleBarDrawer, expected);
     const ScopedEnvironment scoped(environmentOf(compositor), {{QString::fromLatin1(kDisableQtDecorations), {}}});
-    vorl::ui::chooseTitleBarDrawer();
+    vorl::ui::chooseTitleBarDrawer(kWindow);
     QCOMPARE(vorl::ui::titleBarDrawer(), expected);
-    // Qt then never loads its graphics stack, whoever draws the title bar.
-    QCOMPARE(disableQtDecorations(), std::optional(QStringLiteral("1")));
+    // Qt's title bar goes where Vorl draws its own. Where the compositor
+    // draws it, Qt's goes too up to Qt 6.7, which would load its graphics
+    // stack to learn whether it may draw one; from Qt 6.8 on, which draws
+    // its own in software, it stays for a compositor that hands it over.
+    const bool qtKept = expected == TitleBarDrawer::Compositor && QLibraryInfo::version() >= QVersionNumber(6, 8);
+    QCOMPARE(disableQtDecorations(), qtKept ? std::nullopt : std::optional(QStringLiteral("1")));
+}
+
+// Qt's window leaves the decoration's mode to the compositor, and tells its
+// app id and fixed size: the question is the same, so that a compositor that
+// grants a mode asked for outright, or chooses by a window's rules, answers
+// as it will for the window.
+void CompositorTitleBarsTest::asksAsQtsWindowWill() {
+    const ScopedEnvironment scoped(environmentOf(QStringLiteral("client-side")),
+                                   {{QString::fromLatin1(kDisableQtDecorations), {}}});
+    vorl::ui::chooseTitleBarDrawer(kWindow);
+    const QSize fixed(geometry::kClientWidth, geometry::kClientHeight);
+    const ClientSideDecorationsCompositor::Asked expected{VORL_APP_ID, fixed, fixed, std::nullopt};
+    QCOMPARE(clientSide_->lastAsked(), std::optional(expected));
 }
 
 void CompositorTitleBarsTest::leavesQtAsItIsWhereNoAnswerComes_data() {
@@ -225,7 +249,7 @@ void CompositorTitleBarsTest::leavesQtAsItIsWhereNoAnswerComes() {
     const ScopedEnvironment scoped(socketEnvironment(path), {});
     QElapsedTimer elapsed;
     elapsed.start();
-    vorl::ui::chooseTitleBarDrawer();
+    vorl::ui::chooseTitleBarDrawer(kWindow);
     const std::chrono::milliseconds waited(elapsed.elapsed());
     QCOMPARE(vorl::ui::titleBarDrawer(), TitleBarDrawer::Qt);
     QCOMPARE(disableQtDecorations(), std::nullopt);
@@ -269,7 +293,7 @@ void CompositorTitleBarsTest::turnsQtsDecorationsOffOnlyWhereItMay() {
     QFETCH(TitleBarDrawer, drawer);
     QFETCH(std::optional<QString>, expected);
     const ScopedEnvironment scoped(environmentOf(compositor), changes);
-    vorl::ui::chooseTitleBarDrawer();
+    vorl::ui::chooseTitleBarDrawer(kWindow);
     QCOMPARE(vorl::ui::titleBarDrawer(), drawer);
     QCOMPARE(disableQtDecorations(), expected);
 }

@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 
+#include "desktop_portal.h"
 #include "graphics_stack.h"
 #include "headless_mutter.h"
 #include "mutter_pointer.h"
 #include "vorl_title_bar.h"
+#include "wayland_debug_log.h"
 #include "window_geometry.h"
 
 namespace {
@@ -22,9 +24,11 @@ constexpr int kSearchStep = 64;
 
 // The program under GNOME's compositor, which draws no title bars for its
 // clients: one title bar, Vorl's own, drawn without a graphics stack; a drag
-// on it moves the window and its close button ends the program with 0. The
-// compositor tells no one where it put the window, so the test learns it
-// from the client's own log: where the pointer entered its surface.
+// on it moves the window and its close button ends the program with 0; a
+// right click asks for the compositor's window menu; its buttons follow the
+// layout GNOME's portal tells, as it changes. The compositor tells no one
+// where it put the window, so the test learns it from the client's own log:
+// where the pointer entered its surface.
 class WaylandMutterTitleBarTest : public QObject {
     Q_OBJECT
 
@@ -32,11 +36,14 @@ private slots:
     void init();
     void cleanup();
     void drawsOneTitleBarThatMovesAndCloses();
-    void minimisesWhereTheDesktopsLayoutAsks();
+    void followsTheDesktopsLayoutAsItChanges();
+    void rightClickOpensTheCompositorsWindowMenu();
+    void doubleClickSetToLowerIsHandedToTheCompositor();
 
 private:
     void start();
     QString log();
+    QString busAddress() const;
     std::optional<QPoint> pointerOnSurface(qsizetype since);
     std::optional<QPoint> findWindow(MutterPointer& pointer);
 
@@ -50,11 +57,17 @@ QString WaylandMutterTitleBarTest::log() {
     return log_;
 }
 
+QString WaylandMutterTitleBarTest::busAddress() const {
+    return mutter_->clientEnvironment().value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+}
+
 // The pointer's place on the surface as the compositor last told the client,
 // in the log from `since` on; nothing where it did not.
 std::optional<QPoint> WaylandMutterTitleBarTest::pointerOnSurface(qsizetype since) {
     static const QRegularExpression told(
-        QStringLiteral(R"(wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+, |motion\(\d+, )(-?[\d.]+), (-?[\d.]+)\))"));
+        QStringLiteral(R"(%1\.(?:enter\(\d+, %2, |motion\(\d+, )(-?[\d.]+), (-?[\d.]+)\))")
+            .arg(waylandObjectPattern(QStringLiteral("wl_pointer")),
+                 waylandObjectPattern(QStringLiteral("wl_surface"))));
     std::optional<QPoint> place;
     for (const QRegularExpressionMatch& match : told.globalMatch(log(), since)) {
         place = QPoint(qRound(match.captured(1).toDouble()), qRound(match.captured(2).toDouble()));
@@ -113,7 +126,7 @@ void WaylandMutterTitleBarTest::start() {
         QStringLiteral("set_window_geometry(0, 0, %1, %2)").arg(kWindowSize.width()).arg(kWindowSize.height());
     const QString fixed = QStringLiteral("set_max_size(%1, %2)").arg(kWindowSize.width()).arg(kWindowSize.height());
     QTRY_VERIFY_WITH_TIMEOUT(log().contains(geometry) && log_.contains(fixed), 20000);
-    QVERIFY2(!log_.contains(QStringLiteral("wl_display@1.error")), qPrintable(log_));
+    QVERIFY2(!showsProtocolError(log_), qPrintable(log_));
 }
 
 void WaylandMutterTitleBarTest::drawsOneTitleBarThatMovesAndCloses() {
@@ -121,7 +134,7 @@ void WaylandMutterTitleBarTest::drawsOneTitleBarThatMovesAndCloses() {
     const QStringList mapped = graphicsStackMapped(vorl_->processId());
     QVERIFY2(mapped.isEmpty(), qPrintable(mapped.join(QStringLiteral(", "))));
 
-    MutterPointer pointer(mutter_->clientEnvironment().value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")));
+    MutterPointer pointer(busAddress());
     QVERIFY2(pointer.isReady(), "mutter's remote desktop did not start");
     std::optional<QPoint> corner = findWindow(pointer);
     QVERIFY2(corner, "the pointer never met the window");
@@ -140,6 +153,14 @@ void WaylandMutterTitleBarTest::drawsOneTitleBarThatMovesAndCloses() {
     QVERIFY(pointer.moveTo(pointer.position() + QPoint(1, 1)));
     QTRY_COMPARE_WITH_TIMEOUT(pointerOnSurface(released).value_or(QPoint()), hold + QPoint(1, 1), 5000);
     *corner += moved;
+    // The compositor kept the button's release; the controls still hear the
+    // pointer: over the field it takes the text cursor (a cursor of its own,
+    // or from Qt 6.6 on a shape the compositor draws, where it offers them).
+    const QPoint field(geometry::kFieldLeft + geometry::kFieldWidth / 2,
+                       kVorlTitleBar.top() + geometry::kFieldTop + geometry::kFieldHeight / 2);
+    const qsizetype overField = log().size();
+    QVERIFY(pointer.moveTo(*corner + field));
+    QTRY_VERIFY_WITH_TIMEOUT(setsACursor(log(), overField), 5000);
 
     QVERIFY(pointer.moveTo(vorlCloseButton(QRect(*corner, kWindowSize))));
     QVERIFY(pointer.press());
@@ -149,30 +170,93 @@ void WaylandMutterTitleBarTest::drawsOneTitleBarThatMovesAndCloses() {
     QCOMPARE(vorl_->exitCode(), 0);
 }
 
-// The desktop's layout as the user set it in GNOME's settings: minimise and
-// close on the left. The minimise button, first from the left, asks the
-// compositor to minimise the window.
-void WaylandMutterTitleBarTest::minimisesWhereTheDesktopsLayoutAsks() {
-    QProcess settings;
-    settings.setProcessEnvironment(mutter_->clientEnvironment());
-    settings.start(QStringLiteral(GSETTINGS_PROGRAM),
-                   {QStringLiteral("set"), QStringLiteral("org.gnome.desktop.wm.preferences"),
-                    QStringLiteral("button-layout"), QStringLiteral("minimize,close:appmenu")});
-    QVERIFY(settings.waitForFinished(10000));
-    QCOMPARE(settings.exitCode(), 0);
+// The window opens with GNOME's default layout, close alone; then the user
+// puts minimise and close on the left. The minimise button, first from the
+// left once the window has heard of the change, asks the compositor to
+// minimise the window.
+void WaylandMutterTitleBarTest::followsTheDesktopsLayoutAsItChanges() {
+    PortalStandIn portal(busAddress(), {PortalStandIn::buttonLayout(QStringLiteral("appmenu:close"))});
+    QVERIFY2(portal.isReady(), qPrintable(portal.log()));
     start();
-
-    MutterPointer pointer(mutter_->clientEnvironment().value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")));
+    MutterPointer pointer(busAddress());
     QVERIFY2(pointer.isReady(), "mutter's remote desktop did not start");
     const std::optional<QPoint> corner = findWindow(pointer);
     QVERIFY2(corner, "the pointer never met the window");
+
+    QVERIFY(portal.set(PortalStandIn::buttonLayout(QStringLiteral("minimize,close:appmenu"))));
     const QPoint minimise(kVorlButtonInset + kVorlButtonSize / 2, kVorlTitleBar.top() / 2);
     QVERIFY(pointer.moveTo(*corner + minimise));
+    // A click before the buttons moved lands on the bar, which does nothing
+    // a click there does not undo.
     const qsizetype before = log().size();
-    QVERIFY(pointer.press());
-    QVERIFY(pointer.release());
-    QTRY_VERIFY_WITH_TIMEOUT(log().indexOf(QStringLiteral(".set_minimized()"), before) >= 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (pointer.press() && pointer.release() && log().indexOf(QStringLiteral(".set_minimized()"), before) >= 0),
+        10000);
     QCOMPARE(vorl_->state(), QProcess::Running);
+}
+
+// GNOME's own windows open the compositor's window menu on a right click of
+// their title bar. The request names the seat and the serial of the press,
+// which mutter checks against the press it sent, and the place of the press.
+void WaylandMutterTitleBarTest::rightClickOpensTheCompositorsWindowMenu() {
+    start();
+    MutterPointer pointer(busAddress());
+    QVERIFY2(pointer.isReady(), "mutter's remote desktop did not start");
+    const std::optional<QPoint> corner = findWindow(pointer);
+    QVERIFY2(corner, "the pointer never met the window");
+    const QPoint at(kVorlTitleBar.top() * 2, kVorlTitleBar.top() / 2);
+    QVERIFY(pointer.moveTo(*corner + at));
+    const qsizetype before = log().size();
+    QVERIFY(pointer.press(MutterPointer::kRightButton));
+    QVERIFY(pointer.release(MutterPointer::kRightButton));
+
+    static const QRegularExpression press(QStringLiteral(R"(%1\.button\((\d+), \d+, %2, 1\))")
+                                              .arg(waylandObjectPattern(QStringLiteral("wl_pointer")))
+                                              .arg(MutterPointer::kRightButton));
+    static const QRegularExpression request(QStringLiteral(R"(%1\.show_window_menu\(%2, (\d+), (-?\d+), (-?\d+)\))")
+                                                .arg(waylandObjectPattern(QStringLiteral("xdg_toplevel")),
+                                                     waylandObjectPattern(QStringLiteral("wl_seat"))));
+    QRegularExpressionMatch asked;
+    QTRY_VERIFY_WITH_TIMEOUT((asked = request.match(log(), before)).hasMatch(), 5000);
+    const QRegularExpressionMatch pressed = press.match(log_, before);
+    QVERIFY2(pressed.hasMatch() && pressed.capturedStart() < asked.capturedStart(), qPrintable(log_.mid(before)));
+    QCOMPARE(asked.captured(1), pressed.captured(1));
+    QCOMPARE(QPoint(asked.captured(2).toInt(), asked.captured(3).toInt()), at);
+    QCOMPARE(log_.indexOf(QStringLiteral("show_window_menu"), asked.capturedEnd()), -1);
+    QVERIFY2(!showsProtocolError(log_), qPrintable(log_));
+}
+
+// No request of xdg-shell lowers a window: where the desktop sets a double
+// click to lower it, the click is handed to mutter, which does what the
+// setting says, in the name of the second press.
+void WaylandMutterTitleBarTest::doubleClickSetToLowerIsHandedToTheCompositor() {
+    PortalStandIn portal(busAddress(), {PortalStandIn::doubleClickAction(QStringLiteral("lower"))});
+    QVERIFY2(portal.isReady(), qPrintable(portal.log()));
+    start();
+    MutterPointer pointer(busAddress());
+    QVERIFY2(pointer.isReady(), "mutter's remote desktop did not start");
+    const std::optional<QPoint> corner = findWindow(pointer);
+    QVERIFY2(corner, "the pointer never met the window");
+    QVERIFY(pointer.moveTo(*corner + QPoint(kVorlTitleBar.top() * 2, kVorlTitleBar.top() / 2)));
+    const qsizetype before = log().size();
+    QVERIFY(pointer.press() && pointer.release() && pointer.press() && pointer.release());
+
+    static const QRegularExpression press(QStringLiteral(R"(%1\.button\((\d+), \d+, %2, 1\))")
+                                              .arg(waylandObjectPattern(QStringLiteral("wl_pointer")))
+                                              .arg(MutterPointer::kLeftButton));
+    static const QRegularExpression handed(QStringLiteral(R"(%1\.titlebar_gesture\((\d+), %2, (\d+)\))")
+                                               .arg(waylandObjectPattern(QStringLiteral("gtk_surface1")),
+                                                    waylandObjectPattern(QStringLiteral("wl_seat"))));
+    QRegularExpressionMatch gesture;
+    QTRY_VERIFY_WITH_TIMEOUT((gesture = handed.match(log(), before)).hasMatch(), 5000);
+    QString lastPress;
+    for (const QRegularExpressionMatch& pressed : press.globalMatch(log_.left(gesture.capturedStart()), before)) {
+        lastPress = pressed.captured(1);
+    }
+    QCOMPARE(gesture.captured(1), lastPress);
+    // GNOME's code for a double click.
+    QCOMPARE(gesture.captured(2), QStringLiteral("1"));
+    QVERIFY2(!showsProtocolError(log_), qPrintable(log_));
 }
 
 QTEST_GUILESS_MAIN(WaylandMutterTitleBarTest)

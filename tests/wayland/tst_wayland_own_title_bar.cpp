@@ -2,12 +2,14 @@
 #include <QtTest>
 #include <optional>
 
+#include "desktop_portal.h"
 #include "graphics_stack.h"
 #include "headless_weston.h"
 #include "qt_title_bar.h"
 #include "scene_graph.h"
 #include "switch_screenshot.h"
 #include "vorl_title_bar.h"
+#include "wayland_debug_log.h"
 #include "window_geometry.h"
 
 namespace {
@@ -24,12 +26,40 @@ std::optional<QRect> shownSurface(HeadlessWeston& weston, const QSize& size) {
     return std::nullopt;
 }
 
+// Whether a colour is nearer black than white.
+bool isDark(const QColor& colour) {
+    return colour.lightness() < 128;
+}
+
+// A place in the client area of each kind, as the window shows.
+struct ClientColours {
+    QColor ground;    // the window's own
+    QColor titleBar;  // its ground, clear of the title and the button
+    int lightInk;     // pixels of the first group, below its boxes, lighter than middle grey
+};
+
+ClientColours coloursOf(const QImage& screenshot, const QRect& surface) {
+    const QRect client = surface.marginsRemoved(kVorlTitleBar);
+    const int belowBoxes = geometry::kBoxTop + geometry::kBoxSize;
+    const QRect picture(client.topLeft() + QPoint(geometry::kGroup1Left, geometry::kGroupTop + belowBoxes),
+                        QSize(geometry::kGroupWidth, geometry::kGroupHeight - belowBoxes));
+    int light = 0;
+    for (int y = picture.top(); y <= picture.bottom(); ++y) {
+        for (int x = picture.left(); x <= picture.right(); ++x) {
+            light += isDark(screenshot.pixelColor(x, y)) ? 0 : 1;
+        }
+    }
+    return {screenshot.pixelColor(client.topLeft() + QPoint(4, 4)),
+            screenshot.pixelColor(surface.topLeft() + QPoint(kVorlTitleBar.top(), 4)), light};
+}
+
 }  // namespace
 
 // The program under a compositor that leaves the title bar to its clients
 // (weston, as GNOME's mutter does): one title bar, Vorl's own, drawn without
 // a graphics stack, that moves the window and closes it; the user's own
-// QT_WAYLAND_DISABLE_WINDOWDECORATION=0 still gives Qt's.
+// QT_WAYLAND_DISABLE_WINDOWDECORATION=0 still gives Qt's. The desktop's dark
+// style as its portal tells it, at start and when it changes.
 class WaylandOwnTitleBarTest : public QObject {
     Q_OBJECT
 
@@ -39,18 +69,28 @@ private slots:
     void drawsOneTitleBarThatMovesAndCloses();
     void growsWithTheScale();
     void theUsersSettingGivesQtsTitleBar();
+    void followsTheDesktopsDarkStyle();
 
 private:
     void startCompositor(int scale);
-    // logged: with the client's Wayland requests on its output.
-    void start(const QString& userSetting, bool logged = false);
+    // logged: with the client's Wayland requests on its output; bus: the
+    // session bus to find the desktop's portal on, none where empty.
+    void start(const QString& userSetting, bool logged = false, const QString& bus = QString());
+    QString log();
 
     std::unique_ptr<HeadlessWeston> weston_;
     std::unique_ptr<QProcess> vorl_;
+    QString log_;
 };
 
 void WaylandOwnTitleBarTest::init() {
     vorl_ = std::make_unique<QProcess>();
+    log_.clear();
+}
+
+QString WaylandOwnTitleBarTest::log() {
+    log_ += QString::fromLocal8Bit(vorl_->readAll());
+    return log_;
 }
 
 void WaylandOwnTitleBarTest::cleanup() {
@@ -71,10 +111,13 @@ void WaylandOwnTitleBarTest::startCompositor(int scale) {
 }
 
 // As a Wayland session starts it: the session type alone picks the platform.
-void WaylandOwnTitleBarTest::start(const QString& userSetting, bool logged) {
+void WaylandOwnTitleBarTest::start(const QString& userSetting, bool logged, const QString& bus) {
     QProcessEnvironment environment = weston_->clientEnvironment();
     if (logged) {
         environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    }
+    if (!bus.isEmpty()) {
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
     }
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
@@ -90,7 +133,7 @@ void WaylandOwnTitleBarTest::start(const QString& userSetting, bool logged) {
 
 void WaylandOwnTitleBarTest::drawsOneTitleBarThatMovesAndCloses() {
     startCompositor(1);
-    start(QString());
+    start(QString(), true);
     // No frame of Qt's round the surface: the client area and Vorl's title bar.
     std::optional<QRect> surface;
     QTRY_VERIFY_WITH_TIMEOUT((surface = shownSurface(*weston_, kClientSize.grownBy(kVorlTitleBar))), 20000);
@@ -108,6 +151,15 @@ void WaylandOwnTitleBarTest::drawsOneTitleBarThatMovesAndCloses() {
     // The client area came along whole.
     QTRY_COMPARE_WITH_TIMEOUT(readSwitchPicture(weston_->screenshot(), surface->marginsRemoved(kVorlTitleBar)),
                               expectedPicture(0), 5000);
+    // The compositor kept the button's release; the controls still hear the
+    // pointer: over the field it takes the text cursor (a cursor of its own,
+    // or from Qt 6.6 on a shape the compositor draws, where it offers them).
+    const qsizetype overField = log().size();
+    const QRect field = QRect(geometry::kFieldLeft, geometry::kFieldTop, geometry::kFieldWidth, geometry::kFieldHeight)
+                            .translated(surface->marginsRemoved(kVorlTitleBar).topLeft());
+    QVERIFY(weston_->move(field.center() - QPoint(4, 0)));
+    QVERIFY(weston_->move(field.center()));
+    QTRY_VERIFY_WITH_TIMEOUT(setsACursor(log(), overField), 5000);
 
     QVERIFY(weston_->click(vorlCloseButton(*surface)));
     // The click's own steps may already have seen it end.
@@ -138,6 +190,30 @@ void WaylandOwnTitleBarTest::theUsersSettingGivesQtsTitleBar() {
     weston_->closeWindows();
     QVERIFY2(vorl_->waitForFinished(10000), "still running after the compositor closed its window");
     QCOMPARE(vorl_->exitCode(), 0);
+}
+
+// The portal says the desktop prefers dark before the window opens, and then
+// light: the window is dark from the start, title bar and pictures alike, and
+// then light.
+void WaylandOwnTitleBarTest::followsTheDesktopsDarkStyle() {
+    const PrivateSessionBus bus;
+    QVERIFY(bus.isRunning());
+    PortalStandIn portal(bus.address(), {PortalStandIn::colorScheme(1)});
+    QVERIFY2(portal.isReady(), qPrintable(portal.log()));
+    startCompositor(1);
+    start(QString(), false, bus.address());
+    std::optional<QRect> surface;
+    QTRY_VERIFY_WITH_TIMEOUT((surface = shownSurface(*weston_, kClientSize.grownBy(kVorlTitleBar))), 20000);
+    ClientColours dark;
+    QTRY_VERIFY_WITH_TIMEOUT((dark = coloursOf(weston_->screenshot(), *surface)).lightInk > 0, 10000);
+    QVERIFY2(isDark(dark.ground), qPrintable(dark.ground.name()));
+    QVERIFY2(isDark(dark.titleBar), qPrintable(dark.titleBar.name()));
+
+    QVERIFY(portal.set(PortalStandIn::colorScheme(2)));
+    QTRY_VERIFY_WITH_TIMEOUT(!isDark(coloursOf(weston_->screenshot(), *surface).ground), 10000);
+    const ClientColours light = coloursOf(weston_->screenshot(), *surface);
+    QVERIFY2(!isDark(light.titleBar), qPrintable(light.titleBar.name()));
+    QCOMPARE(readSwitchPicture(weston_->screenshot(), surface->marginsRemoved(kVorlTitleBar)), expectedPicture(0));
 }
 
 QTEST_GUILESS_MAIN(WaylandOwnTitleBarTest)

@@ -6,6 +6,7 @@
 #include "scene_graph.h"
 #include "switch_screenshot.h"
 #include "vorl_title_bar.h"
+#include "wayland_debug_log.h"
 #include "window_geometry.h"
 
 namespace {
@@ -15,7 +16,8 @@ const QSize kClientSize(geometry::kClientWidth, geometry::kClientHeight);
 // The last value a request of the client's WAYLAND_DEBUG log carried, e.g.
 // "658, 193" for set_min_size(658, 193).
 QString lastRequest(const QString& log, const QString& request) {
-    const QRegularExpression line(QStringLiteral(R"(-> xdg_toplevel@\d+\.%1\((.*)\))").arg(request));
+    const QRegularExpression line(
+        QStringLiteral(R"(-> %1\.%2\((.*)\))").arg(waylandObjectPattern(QStringLiteral("xdg_toplevel")), request));
     QString value;
     for (const QRegularExpressionMatch& match : line.globalMatch(log)) {
         value = match.captured(1);
@@ -77,7 +79,7 @@ void WaylandProgramTest::runsNativelyAndEndsWhenClosed() {
     QCOMPARE(vorl.exitCode(), 0);
 
     const QString log = QString::fromLocal8Bit(vorl.readAll());
-    QVERIFY2(!log.contains(QStringLiteral("wl_display@1.error")), qPrintable(log));
+    QVERIFY2(!showsProtocolError(log), qPrintable(log));
     QCOMPARE(lastRequest(log, QStringLiteral("set_title")), QStringLiteral("\"Vorl\""));
     QCOMPARE(lastRequest(log, QStringLiteral("set_app_id")), QStringLiteral("\"" VORL_APP_ID "\""));
     // Equal minimum and maximum: the compositor offers no resizing.
@@ -88,7 +90,8 @@ void WaylandProgramTest::runsNativelyAndEndsWhenClosed() {
     // The beep's way to the compositor's bells is laid as the program starts.
     for (const char* bell : {"xdg_system_bell_v1", "gtk_shell1"}) {
         const QRegularExpression bind(
-            QStringLiteral(R"(-> wl_registry@\d+\.bind\(\d+, "%1", 1,)").arg(QLatin1String(bell)));
+            QStringLiteral(R"(-> %1\.bind\(\d+, "%2", 1,)")
+                .arg(waylandObjectPattern(QStringLiteral("wl_registry")), QLatin1String(bell)));
         QVERIFY2(bind.match(log).hasMatch(), bell);
     }
 

@@ -1,4 +1,6 @@
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QVersionNumber>
 #include <QtTest>
 
 #include "graphics_stack.h"
@@ -12,6 +14,9 @@ namespace {
 const QString kAppId = QStringLiteral(VORL_APP_ID);
 const QSize kClientSize(geometry::kClientWidth, geometry::kClientHeight);
 const QString kDisableQtDecorations = QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION");
+// From Qt 6.8 on Qt draws its title bars in software, so the program leaves
+// them on where sway draws the title bar, for sway to hand over later.
+const bool kQtDecoratesWithoutEgl = QLibraryInfo::version() >= QVersionNumber(6, 8);
 
 // Whether the client area is painted whole: no pixel shows the desktop, and
 // the switches read as the window opens.
@@ -34,8 +39,9 @@ Q_DECLARE_METATYPE(TitleBar)
 // The program as a sway session starts it: where sway draws title bars, the
 // window shows without Qt loading a graphics stack, also where sway then
 // hands the title bar to the client (`border csd`), which the user gets
-// without one, whole; the user's own QT_WAYLAND_DISABLE_WINDOWDECORATION=0
-// brings Qt's title bar back there.
+// whole, with Qt's title bar from Qt 6.8 on and without one before; the
+// user's own QT_WAYLAND_DISABLE_WINDOWDECORATION=0 brings Qt's title bar back
+// there, with its graphics stack up to Qt 6.7.
 class WaylandProgramTitleBarsTest : public QObject {
     Q_OBJECT
 
@@ -44,6 +50,7 @@ private slots:
     void cleanupTestCase();
     void showsTheWindowUnderEachTitleBar_data();
     void showsTheWindowUnderEachTitleBar();
+    void theStackLookedForIsTheOneEglLoads();
 
 private:
     std::unique_ptr<HeadlessSway> sway_;
@@ -66,9 +73,10 @@ void WaylandProgramTitleBarsTest::showsTheWindowUnderEachTitleBar_data() {
     // Those sway hands to Qt come last: sway hands new windows' title bars
     // to Qt for good.
     QTest::newRow("sway's title bar") << TitleBar::Compositor << QString() << QMargins() << false;
-    QTest::newRow("border csd") << TitleBar::Qt << QString() << QMargins() << false;
-    // Qt's title bar loads it: seen here, a stale list of its libraries cannot pass the rows above.
-    QTest::newRow("border csd, the user's setting 0") << TitleBar::Qt << QStringLiteral("0") << kQtFrame << true;
+    QTest::newRow("border csd") << TitleBar::Qt << QString() << (kQtDecoratesWithoutEgl ? kQtFrame : QMargins())
+                                << false;
+    QTest::newRow("border csd, the user's setting 0")
+        << TitleBar::Qt << QStringLiteral("0") << kQtFrame << !kQtDecoratesWithoutEgl;
 }
 
 void WaylandProgramTitleBarsTest::showsTheWindowUnderEachTitleBar() {
@@ -109,6 +117,20 @@ void WaylandProgramTitleBarsTest::showsTheWindowUnderEachTitleBar() {
     QVERIFY(sway_->command(QStringLiteral("[app_id=\"%1\"] kill").arg(kAppId)));
     QVERIFY2(vorl.waitForFinished(10000), "still running after its window was closed");
     QCOMPARE(vorl.exitCode(), 0);
+}
+
+// Seen here, a stale list of the stack's libraries cannot pass the rows above.
+void WaylandProgramTitleBarsTest::theStackLookedForIsTheOneEglLoads() {
+    QProcess probe;
+    probe.setProcessEnvironment(sway_->clientEnvironment());
+    probe.start(QStringLiteral(EGL_PROBE_PROGRAM), {});
+    QVERIFY(probe.waitForStarted());
+    QTRY_VERIFY2_WITH_TIMEOUT(probe.canReadLine() || probe.state() == QProcess::NotRunning,
+                              qPrintable(QString::fromLocal8Bit(probe.readAllStandardError())), 20000);
+    QCOMPARE(probe.readLine().trimmed(), QByteArray("ready"));
+    QVERIFY(!graphicsStackMapped(probe.processId()).isEmpty());
+    probe.closeWriteChannel();
+    QVERIFY(probe.waitForFinished(10000));
 }
 
 QTEST_GUILESS_MAIN(WaylandProgramTitleBarsTest)

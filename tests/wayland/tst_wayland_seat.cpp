@@ -9,7 +9,7 @@
 #include "seat_input.h"
 #include "step_button.h"
 #include "step_rhythm.h"
-#include "title_bar_handover.h"
+#include "wayland_windows.h"
 
 namespace {
 
@@ -289,7 +289,7 @@ int main(int argc, char** argv) {
         int applicationArgc = 1;
         TApplication application(applicationArgc, argv);
         // As the program does on Wayland.
-        vorl::ui::repaintAfterTitleBarHandovers();
+        vorl::ui::watchWaylandWindows();
         WaylandSeatTest test(sway, seat);
         status = QTest::qExec(&test, argc, argv);
     }

@@ -6,7 +6,7 @@
 #include "headless_sway.h"
 #include "main_window.h"
 #include "step_button.h"
-#include "title_bar_handover.h"
+#include "wayland_windows.h"
 
 Q_DECLARE_METATYPE(TitleBar)
 
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
         int applicationArgc = 1;
         TApplication application(applicationArgc, argv);
         // As the program does on Wayland.
-        vorl::ui::repaintAfterTitleBarHandovers();
+        vorl::ui::watchWaylandWindows();
         WaylandTitleBarTest test(sway);
         status = QTest::qExec(&test, argc, argv);
     }

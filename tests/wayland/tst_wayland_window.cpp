@@ -10,11 +10,30 @@
 #include "main_window.h"
 #include "scene_graph.h"
 #include "switch_screenshot.h"
+#include "wayland_windows.h"
 #include "window_geometry.h"
 
 namespace {
 
 const QSize kClientSize(geometry::kClientWidth, geometry::kClientHeight);
+
+// Whether the window was ever maximised, however briefly.
+class MaximisedWatch : public QObject {
+public:
+    explicit MaximisedWatch(QWindow* window) { window->installEventFilter(this); }
+    bool seen() const { return seen_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange &&
+            static_cast<QWindow*>(watched)->windowStates().testFlag(Qt::WindowMaximized)) {
+            seen_ = true;
+        }
+        return false;
+    }
+
+private:
+    bool seen_ = false;
+};
 
 }  // namespace
 
@@ -72,9 +91,11 @@ void WaylandWindowTest::maximisingChangesNothing() {
     const SwitchPicture picture = expectedPicture(0);
     QTRY_COMPARE_WITH_TIMEOUT(readSwitchPicture(weston_.screenshot(), before), picture, 10000);
 
-    // What the title bar's maximise button does.
+    // What the title bar's maximise button does. The window may stay
+    // maximised at its size (Qt up to 6.6), or ask to be restored.
+    const MaximisedWatch maximised(form_->windowHandle());
     form_->windowHandle()->setWindowStates(Qt::WindowMaximized);
-    QTRY_VERIFY_WITH_TIMEOUT(form_->windowHandle()->windowStates().testFlag(Qt::WindowMaximized), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(maximised.seen(), 5000);
     QTest::qWait(200);
     QCOMPARE(form_->size(), kClientSize);
     const QRect after = clientAreaShown();
@@ -109,6 +130,8 @@ int main(int argc, char** argv) {
     {
         int applicationArgc = 1;
         TApplication application(applicationArgc, argv);
+        // As the program does on Wayland.
+        vorl::ui::watchWaylandWindows();
         WaylandWindowTest test(weston);
         status = QTest::qExec(&test, argc, argv);
     }

@@ -102,6 +102,11 @@ TEST(ProgramEnding, WithoutAUsableDisplayItSaysWhichOnOneLineAndExitsWithOne) {
          "Vorl: cannot open Wayland display \"vorl-none\""},
         {"Wayland, then X11, neither there", with({{"WAYLAND_DISPLAY", "vorl-none"}, {"DISPLAY", absent}}),
          "Vorl: cannot open Wayland display \"vorl-none\" or open display \"" + absent + "\""},
+        // Qt's X11 platform opens nothing without DISPLAY: it was not tried.
+        {"Wayland without a compositor, no X display named", with({{"WAYLAND_DISPLAY", "vorl-none"}}),
+         "Vorl: cannot open Wayland display \"vorl-none\""},
+        {"X11 chosen, no X display named", with({{"WAYLAND_DISPLAY", "vorl-none"}, {"QT_QPA_PLATFORM", "xcb"}}),
+         "Vorl: no X display: DISPLAY is not set"},
         // In the user's language where Vorl has it.
         {"no display named, in German", with({{"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}}),
          "Vorl: keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"},

@@ -19,7 +19,7 @@ using namespace geometry;
 // shapes were drawn in, with a few pixels' play.
 constexpr int kGlyphRowsTop = 45;
 constexpr int kGlyphRowsBottom = 100;
-constexpr int kGlyphHalfWidth = kGlyphCell / 2 + 4;
+const int kGlyphHalfWidth = kGlyphCell / 2 + 4;
 constexpr int kPlayAcross = 2;
 constexpr int kPlayDown = 4;
 // Of the ink in either, the share both must have for a glyph to be read.

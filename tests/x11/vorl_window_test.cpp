@@ -26,11 +26,11 @@ namespace {
 using namespace geometry;
 
 // A point in the field's text, left of its step buttons, and in each button.
-constexpr int kFieldTextX = kFieldLeft + 18;
-constexpr int kFieldTextY = kFieldTop + kFieldHeight / 2;
-constexpr int kStepButtonX = kFieldLeft + kFieldWidth - kStepButtonWidth / 2 - 1;
-constexpr int kUpButtonY = kFieldTop + 5;
-constexpr int kDownButtonY = kFieldTop + kFieldHeight - 5;
+const int kFieldTextX = kFieldLeft + 18;
+const int kFieldTextY = kFieldTop + kFieldHeight / 2;
+const int kStepButtonX = kFieldLeft + kFieldWidth - kStepButtonWidth / 2 - 1;
+const int kUpButtonY = kFieldTop + 5;
+const int kDownButtonY = kFieldTop + kFieldHeight - 5;
 
 // Centre of box Cb<n>.
 std::pair<int, int> boxCentre(int n) {
@@ -264,7 +264,7 @@ TEST_F(VorlWindowTest, TextDraggedOutOfTheFieldIsCopiedAndThePointerLetGo) {
     const int otherY = kOtherTop + kOtherSize / 2 - area.y;
     // Low on the text's line, so that going down the pointer leaves the
     // field's one-line text before it has gone far enough to start a drag.
-    constexpr int kPressY = kFieldTextY + 3;
+    const int kPressY = kFieldTextY + 3;
     constexpr int kFirstSteps = 14;
     // A person's drag lingers over its target: time for whatever the drag
     // set going in the program to run before the release.

@@ -24,6 +24,9 @@ constexpr double kCircleHovered = 0.15;
 constexpr double kCirclePressed = 0.3;
 constexpr double kEdgeOnLight = 0.08;
 constexpr double kEdgeOnDark = 0.36;
+// A window has no shadow of its own to set it off from a desktop of its own
+// colour: a line a quarter of the way to the ink, seen on light and dark.
+constexpr double kOutline = 0.25;
 
 }  // namespace
 
@@ -38,6 +41,7 @@ TitleBarLook titleBarLook(const QPalette& palette, bool active) {
     look.circleHovered = withAlpha(look.ink, kCircleHovered);
     look.circlePressed = withAlpha(look.ink, kCirclePressed);
     look.edge = withAlpha(Qt::black, dark ? kEdgeOnDark : kEdgeOnLight);
+    look.outline = mixed(window, text, kOutline);
     return look;
 }
 

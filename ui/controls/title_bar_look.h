@@ -15,7 +15,8 @@ struct TitleBarLook {
     QColor circle;  // behind a button's glyph, at rest
     QColor circleHovered;
     QColor circlePressed;
-    QColor edge;  // the line between the title bar and the client area
+    QColor edge;     // the line between the title bar and the client area
+    QColor outline;  // round the whole window, where it meets the desktop
 };
 
 TitleBarLook titleBarLook(const QPalette& palette, bool active);

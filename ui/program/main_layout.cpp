@@ -10,6 +10,7 @@
 #include "fonts.h"
 #include "glyphs.h"
 #include "main.h"
+#include "main_window.h"
 
 namespace {
 
@@ -44,13 +45,16 @@ struct ControlRow {
 //   any other, as the window draws it, with the fonts it has;
 // - a name as the form designer gives one: the class without its T and the
 //   lowest number that no row of that class below has yet;
-// - a member of that name in TMainForm (main.h) and a row here, in the order
-//   the Tab key should visit it;
+// - a member of that name in TMainForm (main.h), among the members of the
+//   controls it stands with: after Label3 for a control on the window itself,
+//   after the last member of its bank for one inside a bank;
+// - a row here, in the order the Tab key should visit it;
 // - its place once more in the tests' own statement of the window's geometry
-//   (tests/support/window_geometry.h), and a row in the table of
-//   tests/ui/tst_window.cpp (controlsStandWhereTheLayoutPutsThem) that
-//   compares the two. The place is written twice on purpose: the test holds
-//   the table to what was meant, so it must not read the table;
+//   (a name in tests/support/window_geometry.h, its number in
+//   window_geometry.cpp), and a row in the table of tests/ui/tst_window.cpp
+//   (controlsStandWhereTheLayoutPutsThem) that compares the two. The place is
+//   written twice on purpose: the test holds the table to what was meant, so
+//   it must not read the table;
 // - for a control placed on the window itself, its name in the list of the
 //   window's children as assistive tools meet them, in row order, in
 //   tests/ui/tst_accessibility.cpp (controlsAreNamedAndDescribed). Inside a
@@ -145,6 +149,10 @@ void chainTabOrder(const std::vector<QWidget*>& controls) {
 
 }  // namespace
 
+QSize mainFormClientSize() {
+    return {658, 193};
+}
+
 TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
     setObjectName(QLatin1String(kWindow));
     // The window is a row of bits as the device's switches stand, bit 0 on
@@ -153,7 +161,8 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
     // the language, as they are windows of their own.
     setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(QStringLiteral("Vorl"));
-    setClientSize(658, 193);
+    const QSize client = mainFormClientSize();
+    setClientSize(client.width(), client.height());
     setFont(vorl::ui::windowFont());
 
     std::vector<QWidget*> created;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -87,24 +88,32 @@ std::string startFailureLine() {
     if (onlyDisplays && noDisplayNamed()) {
         return said(QT_TRANSLATE_NOOP("StartFailure", "Vorl: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"));
     }
-    std::string tried;
-    for (std::size_t i = 0; i < platforms.size(); ++i) {
-        const std::string& platform = platforms[i];
+    // Without DISPLAY, Qt's X11 platform gives up before it opens anything:
+    // the line names only what was tried.
+    std::vector<std::string> tried;
+    std::copy_if(platforms.begin(), platforms.end(), std::back_inserter(tried),
+                 [](const std::string& p) { return !isX11(p) || !x11DisplayName().empty(); });
+    if (tried.empty()) {
+        return said(QT_TRANSLATE_NOOP("StartFailure", "Vorl: no X display: DISPLAY is not set"));
+    }
+    std::string attempts;
+    for (std::size_t i = 0; i < tried.size(); ++i) {
+        const std::string& platform = tried[i];
         //: Joins two of the things Vorl tried, in "Vorl: cannot %1".
-        tried += i == 0 ? "" : said(QT_TRANSLATE_NOOP("StartFailure", " or "));
+        attempts += i == 0 ? "" : said(QT_TRANSLATE_NOOP("StartFailure", " or "));
         if (isX11(platform)) {
             //: An X11 display; %1 is its name, as in DISPLAY.
-            tried += said(QT_TRANSLATE_NOOP("StartFailure", "open display \"%1\""), x11DisplayName());
+            attempts += said(QT_TRANSLATE_NOOP("StartFailure", "open display \"%1\""), x11DisplayName());
         } else if (isWayland(platform)) {
             //: %1 is the Wayland display's name, as in WAYLAND_DISPLAY.
-            tried += said(QT_TRANSLATE_NOOP("StartFailure", "open Wayland display \"%1\""), waylandDisplayName());
+            attempts += said(QT_TRANSLATE_NOOP("StartFailure", "open Wayland display \"%1\""), waylandDisplayName());
         } else {
             //: %1 is a name from QT_QPA_PLATFORM.
-            tried += said(QT_TRANSLATE_NOOP("StartFailure", "start the Qt platform \"%1\""), platform);
+            attempts += said(QT_TRANSLATE_NOOP("StartFailure", "start the Qt platform \"%1\""), platform);
         }
     }
     //: %1 is what Vorl tried: one or more of "open display ..." joined by " or ".
-    return said(QT_TRANSLATE_NOOP("StartFailure", "Vorl: cannot %1"), tried);
+    return said(QT_TRANSLATE_NOOP("StartFailure", "Vorl: cannot %1"), attempts);
 }
 
 std::string lostDisplayLine() {

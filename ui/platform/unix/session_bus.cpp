@@ -19,7 +19,7 @@ bool runtimeDirHasABus() {
     if (runtimeDir == nullptr || *runtimeDir == '\0') {
         return false;
     }
-    struct stat socket {};
+    struct stat socket{};
     return stat((std::string(runtimeDir) + "/bus").c_str(), &socket) == 0 && S_ISSOCK(socket.st_mode);
 }
 

@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include <wayland-client-protocol.h>
 
+#include <QLibraryInfo>
+#include <QVersionNumber>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -236,10 +238,10 @@ TitleBarDrawer drawerFor(const std::optional<std::uint32_t>& mode) {
     return TitleBarDrawer::Qt;
 }
 
-// Asks for server-side decorations on an unmapped toplevel: committed without
+// Asks, on an unmapped toplevel, what Qt's window will ask: committed without
 // a buffer, it is configured but never shown.
-TitleBarDrawer askForServerSideDecorations(Connection& connection, const WaylandClientLibrary& client,
-                                           wl_proxy* registry, const Globals& globals, Clock::time_point deadline) {
+TitleBarDrawer askAsTheWindowWill(Connection& connection, const WaylandClientLibrary& client, wl_proxy* registry,
+                                  const Globals& globals, const ToplevelFacts& window, Clock::time_point deadline) {
     Answer answer{&client, std::nullopt, false};
     wl_proxy* compositor = connection.bind(registry, globals.compositor, client.compositorInterface, std::nullopt);
     wl_proxy* wmBase = connection.bind(registry, globals.wmBase, &xdg_wm_base_interface, XDG_WM_BASE_DESTROY);
@@ -266,8 +268,13 @@ TitleBarDrawer askForServerSideDecorations(Connection& connection, const Wayland
     if (!connection.listen(decoration, kDecorationListener, &answer)) {
         return TitleBarDrawer::Qt;
     }
-    client.marshalFlags(decoration, ZXDG_TOPLEVEL_DECORATION_V1_SET_MODE, nullptr, client.version(decoration), 0,
-                        ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+    // In Qt's order: the mode left to the compositor, then the app id and the size.
+    client.marshalFlags(decoration, ZXDG_TOPLEVEL_DECORATION_V1_UNSET_MODE, nullptr, client.version(decoration), 0);
+    client.marshalFlags(toplevel, XDG_TOPLEVEL_SET_APP_ID, nullptr, client.version(toplevel), 0, window.appId.c_str());
+    client.marshalFlags(toplevel, XDG_TOPLEVEL_SET_MIN_SIZE, nullptr, client.version(toplevel), 0, window.width,
+                        window.height);
+    client.marshalFlags(toplevel, XDG_TOPLEVEL_SET_MAX_SIZE, nullptr, client.version(toplevel), 0, window.width,
+                        window.height);
     client.marshalFlags(surface, WL_SURFACE_COMMIT, nullptr, client.version(surface), 0);
     // The decoration's configure comes before the xdg_surface's that ends the sequence.
     connection.dispatchUntil(deadline, [&answer] { return answer.mode || answer.configured; });
@@ -276,7 +283,8 @@ TitleBarDrawer askForServerSideDecorations(Connection& connection, const Wayland
 
 }  // namespace
 
-TitleBarDrawer askWhoDrawsTitleBar(const std::string& socketPath, std::chrono::milliseconds patience) {
+TitleBarDrawer askWhoDrawsTitleBar(const std::string& socketPath, std::chrono::milliseconds patience,
+                                   const ToplevelFacts& window) {
     const Clock::time_point deadline = Clock::now() + patience;
     const WaylandClientLibrary* client = waylandClientLibrary();
     const int fd = client != nullptr ? connectAtOnce(socketPath) : -1;
@@ -306,10 +314,10 @@ TitleBarDrawer askWhoDrawsTitleBar(const std::string& socketPath, std::chrono::m
     if (globals.decorationManager == 0) {
         return TitleBarDrawer::Vorl;
     }
-    return askForServerSideDecorations(connection, *client, registry, globals, deadline);
+    return askAsTheWindowWill(connection, *client, registry, globals, window, deadline);
 }
 
-void chooseTitleBarDrawer() {
+void chooseTitleBarDrawer(const ToplevelFacts& window) {
     // The user's own setting, whichever it is, stands; a socket handed over
     // can be used only once, and it is Qt's.
     if (std::getenv(kDisableQtDecorations) != nullptr || !qtUsesXdgShell() ||
@@ -318,8 +326,14 @@ void chooseTitleBarDrawer() {
         return;
     }
     const std::optional<std::string> socketPath = waylandSocketPath();
-    chosenDrawer = socketPath ? askWhoDrawsTitleBar(*socketPath, kCompositorPatience) : TitleBarDrawer::Qt;
-    if (chosenDrawer != TitleBarDrawer::Qt) {
+    chosenDrawer = socketPath ? askWhoDrawsTitleBar(*socketPath, kCompositorPatience, window) : TitleBarDrawer::Qt;
+    // From Qt 6.8 on, Qt asks nothing of EGL to learn whether it may draw a
+    // title bar, and draws one in software: where the compositor draws the
+    // title bar, Qt stays free to draw one should the compositor hand it over
+    // later (sway's border csd).
+    const bool qtDecoratesWithoutEgl = QLibraryInfo::version() >= QVersionNumber(6, 8);
+    if (chosenDrawer == TitleBarDrawer::Vorl ||
+        (chosenDrawer == TitleBarDrawer::Compositor && !qtDecoratesWithoutEgl)) {
         setenv(kDisableQtDecorations, "1", 0);
     }
 }

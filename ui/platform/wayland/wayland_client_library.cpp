@@ -28,6 +28,11 @@ std::optional<WaylandClientLibrary> load() {
         !resolve(library, client.version, "wl_proxy_get_version") ||
         !resolve(library, client.addListener, "wl_proxy_add_listener") ||
         !resolve(library, client.destroy, "wl_proxy_destroy") ||
+        !resolve(library, client.createQueue, "wl_display_create_queue") ||
+        !resolve(library, client.dispatchQueuePending, "wl_display_dispatch_queue_pending") ||
+        !resolve(library, client.createWrapper, "wl_proxy_create_wrapper") ||
+        !resolve(library, client.destroyWrapper, "wl_proxy_wrapper_destroy") ||
+        !resolve(library, client.setQueue, "wl_proxy_set_queue") ||
         !resolve(library, client.registryInterface, "wl_registry_interface") ||
         !resolve(library, client.callbackInterface, "wl_callback_interface") ||
         !resolve(library, client.compositorInterface, "wl_compositor_interface") ||

@@ -4,10 +4,11 @@
 
 namespace vorl::ui {
 
-// The entries of libwayland-client that the program calls before Qt starts.
-// The library is loaded at the first call, and only then: the program does
-// not link it, so that an X11 start does not load it and libffi for nothing.
-// On Wayland, Qt's platform loads the same library anyway.
+// The entries of libwayland-client that the program calls itself: before Qt
+// starts, and beside Qt on Qt's own connection. The library is loaded at the
+// first call, and only then: the program does not link it, so that an X11
+// start does not load it and libffi for nothing. On Wayland, Qt's platform
+// loads the same library anyway.
 struct WaylandClientLibrary {
     decltype(&wl_display_connect_to_fd) connectToFd;
     decltype(&wl_display_disconnect) disconnect;
@@ -21,6 +22,11 @@ struct WaylandClientLibrary {
     decltype(&wl_proxy_get_version) version;
     decltype(&wl_proxy_add_listener) addListener;
     decltype(&wl_proxy_destroy) destroy;
+    decltype(&wl_display_create_queue) createQueue;
+    decltype(&wl_display_dispatch_queue_pending) dispatchQueuePending;
+    decltype(&wl_proxy_create_wrapper) createWrapper;
+    decltype(&wl_proxy_wrapper_destroy) destroyWrapper;
+    decltype(&wl_proxy_set_queue) setQueue;
     const wl_interface* registryInterface;
     const wl_interface* callbackInterface;
     const wl_interface* compositorInterface;

@@ -23,7 +23,7 @@ std::unique_ptr<FrameWatch> frameKnownAtOnce(QWidget* window, std::function<void
 
 }  // namespace
 
-void prepareSession() {
+void prepareSession(const WindowFacts&) {
     // The window takes no composed text: its one field turns input methods
     // off, so Qt is asked for no input context here either. A user's own
     // QT_IM_MODULE stands.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -54,8 +55,8 @@ struct Attempt {
 
 // The connection, or a null one when the try failed; nothing when the server
 // had not answered by the deadline. That try is left to itself: the program
-// ends without waiting for it.
-std::optional<xcb_connection_t*> connectBefore(Clock::time_point deadline) {
+// ends without waiting for it. `meanwhile` runs while the server answers.
+std::optional<xcb_connection_t*> connectBefore(Clock::time_point deadline, const std::function<void()>& meanwhile) {
     auto attempt = std::make_shared<Attempt>();
     std::thread([attempt] {
         xcb_connection_t* connection = connectOnce();
@@ -64,6 +65,9 @@ std::optional<xcb_connection_t*> connectBefore(Clock::time_point deadline) {
         attempt->done = true;
         attempt->finished.notify_one();
     }).detach();
+    if (meanwhile) {
+        meanwhile();
+    }
     std::unique_lock lock(attempt->mutex);
     if (!attempt->finished.wait_until(lock, deadline, [&attempt] { return attempt->done; })) {
         return std::nullopt;
@@ -73,11 +77,12 @@ std::optional<xcb_connection_t*> connectBefore(Clock::time_point deadline) {
 
 }  // namespace
 
-bool holdX11DisplayThroughStart() {
+bool holdX11DisplayThroughStart(const std::function<void()>& meanwhile) {
     const Clock::time_point deadline = Clock::now() + kAnswerDeadline;
     for (std::size_t tries = 0;; ++tries) {
         const Clock::time_point start = Clock::now();
-        const std::optional<xcb_connection_t*> connection = connectBefore(deadline);
+        const std::optional<xcb_connection_t*> connection =
+            connectBefore(deadline, tries == 0 ? meanwhile : std::function<void()>());
         if (!connection) {
             return false;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace vorl::ui {
 
 // An X server resets when its last client leaves, and in doing so drops every
@@ -12,7 +14,9 @@ namespace vorl::ui {
 //
 // Returns false when the server had not answered by a deadline: Qt would wait
 // for it without end, so the program should give up on the display instead.
-bool holdX11DisplayThroughStart();
+// `meanwhile` runs while the server answers the first try: work of the start
+// that needs no display, so that the answer's wait costs the start nothing.
+bool holdX11DisplayThroughStart(const std::function<void()>& meanwhile);
 void releaseX11DisplayHold();
 
 }  // namespace vorl::ui
