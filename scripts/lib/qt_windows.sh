@@ -94,15 +94,14 @@ qt_windows_options=(
     -DFEATURE_glib=OFF
     -DFEATURE_zstd=OFF
     -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_pcre2=OFF
     -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_system_freetype=OFF
     -DFEATURE_system_png=OFF
     -DFEATURE_system_doubleconversion=OFF
-    # Qt Core: what no part of the program reaches. Regular expressions take
-    # PCRE2 along, a library of their own; without them Qt 6.8.2 cannot
-    # write its software bill of materials, which nothing here reads.
-    -DFEATURE_regularexpression=OFF
-    -DQT_GENERATE_SBOM=OFF
+    # Qt Core: what no part of the program reaches. (Regular expressions stay:
+    # Qt 6.8.2 cannot be configured without them, as it requires PCRE2 all
+    # the same.)
     -DFEATURE_xmlstream=OFF
     -DFEATURE_mimetype=OFF
     -DFEATURE_filesystemwatcher=OFF

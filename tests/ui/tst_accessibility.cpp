@@ -4,9 +4,6 @@
 
 #include <QClipboard>
 #include <QtTest>
-#include <algorithm>
-#include <iterator>
-#include <utility>
 
 #include "accessibility.h"
 #include "field_limits.h"
@@ -86,29 +83,7 @@ void record(QAccessibleEvent* event) {
 }
 
 QStringList heardFrom(const QString& source) {
-    QStringList from;
-    for (const QString& line : std::as_const(heard)) {
-        if (line.startsWith(source + QLatin1Char(' '))) {
-            from << line;
-        }
-    }
-    return from;
-}
-
-// What Qt tells in place of the field's own text: the removed text as blanks
-// alone, or an update instead of a removal and an insertion.
-bool isQtsStandIn(const QString& line) {
-    if (line.contains(QLatin1String(" updated '"))) {
-        return true;
-    }
-    const QLatin1String removed(" removed '");
-    const qsizetype at = line.indexOf(removed);
-    if (at < 0) {
-        return false;
-    }
-    const QStringView told = QStringView(line).mid(at + removed.size());
-    const qsizetype end = told.indexOf(QLatin1Char('\''));
-    return end > 0 && std::all_of(told.begin(), told.begin() + end, [](QChar c) { return c == QLatin1Char(' '); });
+    return heard.filter(QRegularExpression(QStringLiteral("^%1 ").arg(source)));
 }
 
 QAccessibleInterface* accessible(QObject* object) {
@@ -397,9 +372,7 @@ void AccessibilityTest::eventsTellWhatChanged() {
     }
     QCOMPARE(printed(heardFrom(source)), printed(expected));
     // Qt's own stand-ins, blanks for the removed text, never get through.
-    QStringList standIns;
-    std::copy_if(heard.cbegin(), heard.cend(), std::back_inserter(standIns), isQtsStandIn);
-    QCOMPARE(printed(standIns), printed(QStringList{}));
+    QCOMPARE(printed(heard.filter(QRegularExpression(QStringLiteral("removed ' +'|updated")))), printed(QStringList{}));
 }
 
 VORL_UI_TEST_MAIN(AccessibilityTest)
