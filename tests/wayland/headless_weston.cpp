@@ -124,13 +124,27 @@ bool HeadlessWeston::move(const QPoint& to) {
     return point(QStringLiteral("move %1 %2").arg(to.x()).arg(to.y()).toLatin1());
 }
 
-bool HeadlessWeston::click(const QPoint& at) {
-    return point(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y()).toLatin1()) && point("press") && point("release");
+bool HeadlessWeston::waitForPointer(const QString& state) {
+    const QString path = runtimeDir_.filePath(QStringLiteral("pointer.state"));
+    return waitFor(
+        [&] {
+            QFile::remove(path);
+            QFile report(path);
+            return point("report") && waitFor([&] { return report.exists(); }, kToolMillis) &&
+                   report.open(QIODevice::ReadOnly) &&
+                   QString::fromLatin1(report.readAll()).split(QLatin1Char('\n')).contains(state);
+        },
+        kStopMillis);
 }
 
-bool HeadlessWeston::drag(const QPoint& from, const QPoint& to) {
+bool HeadlessWeston::click(const QPoint& at) {
+    return move(at) && point("press") && point("release");
+}
+
+bool HeadlessWeston::dragWindow(qint64 owner, const QPoint& from, const QPoint& to) {
     constexpr int kSteps = 8;
-    if (!point(QStringLiteral("move %1 %2").arg(from.x()).arg(from.y()).toLatin1()) || !point("press")) {
+    if (!move(from) || !waitForPointer(QStringLiteral("focus %1").arg(owner)) || !point("press") ||
+        !waitForPointer(QStringLiteral("grab held"))) {
         return false;
     }
     for (int step = 1; step <= kSteps; ++step) {

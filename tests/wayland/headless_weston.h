@@ -43,18 +43,23 @@ public:
     QStringList bellRings() const;
 
     // The seat's pointer, where the compositor has one: a move to a point of
-    // the output, a left-button click there, and a drag between two with a
-    // pause at each step, as a hand moves. False where the pointer cannot be
-    // reached.
+    // the output, a left-button click there, and a drag of the window of
+    // process `owner` between two points, with a pause at each step as a hand
+    // moves: pressed once that window has the pointer, and moved once the
+    // press has started the compositor's move. False where the pointer cannot
+    // be reached, the window never gets it or the press starts no move.
     bool move(const QPoint& to);
     bool click(const QPoint& at);
-    bool drag(const QPoint& from, const QPoint& to);
+    bool dragWindow(qint64 owner, const QPoint& from, const QPoint& to);
 
     // Ends weston and whatever it launched; true if nothing is left behind.
     bool stop();
 
 private:
     bool point(const QByteArray& command);
+    // Until the pointer's state holds that line ("focus 1234", "grab held"),
+    // as the pointer module reports it; false if it never does.
+    bool waitForPointer(const QString& state);
     QString runTool(const QString& program, const QStringList& arguments, const QString& workingDirectory);
 
     QTemporaryDir runtimeDir_;

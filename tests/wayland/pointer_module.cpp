@@ -3,7 +3,8 @@
 // to the named pipe VORL_TEST_POINTER names: "move X Y" (output pixels),
 // "press" and "release" (the left button). It goes through weston's own
 // input path, so its shell moves windows and hands out focus as it does for
-// a mouse.
+// a mouse. "report" writes the pointer's state to the file named by
+// VORL_TEST_POINTER with ".state" added (pointerStateText).
 #include <fcntl.h>
 #include <linux/input-event-codes.h>
 #include <sys/stat.h>
@@ -21,8 +22,38 @@ namespace {
 struct TestPointer {
     weston_seat seat{};
     std::string pending;
+    std::string statePath;
     int fd = -1;
 };
+
+// "focus PID": the process whose window has the pointer, 0 for none. weston
+// 14 hands the pointer to the window under it only in a later repaint, and
+// never while a button is held, so a press sent before then reaches no
+// window. "grab held": something (a window move) holds the pointer in place
+// of its focus.
+std::string pointerStateText(weston_seat* seat) {
+    weston_pointer* pointer = weston_seat_get_pointer(seat);
+    pid_t owner = 0;
+    if (pointer->focus != nullptr && pointer->focus->surface->resource != nullptr) {
+        wl_client_get_credentials(wl_resource_get_client(pointer->focus->surface->resource), &owner, nullptr, nullptr);
+    }
+    const bool grabbed = pointer->grab != &pointer->default_grab;
+    return "focus " + std::to_string(owner) + "\ngrab " + (grabbed ? "held" : "none") + "\n";
+}
+
+// Whole or not at all: the test reads it as soon as it appears.
+void report(TestPointer& pointer) {
+    const std::string partial = pointer.statePath + ".partial";
+    FILE* file = std::fopen(partial.c_str(), "w");
+    if (file == nullptr) {
+        return;
+    }
+    const std::string text = pointerStateText(&pointer.seat);
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (std::fclose(file) == 0 && written) {
+        std::rename(partial.c_str(), pointer.statePath.c_str());
+    }
+}
 
 void perform(TestPointer& pointer, const std::string& line) {
     timespec now{};
@@ -34,6 +65,9 @@ void perform(TestPointer& pointer, const std::string& line) {
     } else if (line == "press" || line == "release") {
         notify_button(&pointer.seat, &now, BTN_LEFT,
                       line == "press" ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
+    } else if (line == "report") {
+        report(pointer);
+        return;
     } else {
         return;
     }
@@ -62,6 +96,7 @@ extern "C" WL_EXPORT int wet_module_init(weston_compositor* compositor, int* /*a
         return -1;
     }
     auto* pointer = new TestPointer;
+    pointer->statePath = std::string(path) + ".state";
     // Read and write: the pipe never reads as ended between two writers.
     pointer->fd = open(path, O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (pointer->fd < 0) {

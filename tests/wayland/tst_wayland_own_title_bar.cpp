@@ -145,7 +145,7 @@ void WaylandOwnTitleBarTest::drawsOneTitleBarThatMovesAndCloses() {
     // A drag on the title bar, clear of its title and its button.
     const QPoint grip = surface->topLeft() + QPoint(kVorlTitleBar.top(), kVorlTitleBar.top() / 2);
     const QPoint moved(120, 90);
-    QVERIFY(weston_->drag(grip, grip + moved));
+    QVERIFY(weston_->dragWindow(vorl_->processId(), grip, grip + moved));
     QTRY_VERIFY_WITH_TIMEOUT(shownSurface(*weston_, surface->size()) == surface->translated(moved), 5000);
     surface = surface->translated(moved);
     // The client area came along whole.
