@@ -39,11 +39,14 @@ trap end_wine EXIT
 # Every file and folder of the prefix, and every key and value of its
 # registry hives, but the times Wine stamps on keys as it writes them, and
 # the display adapters and monitors, which Wine records anew, with the time,
-# whenever it starts on the X screen.
+# whenever it starts on the X screen: their classes, and the monitors'
+# interface, whose device's name Wine writes in another case once a program
+# built on Qt 6.8 has run.
 prefix_state() {
     (cd "$prefix/drive_c" && find . | sort)
     sed -e '/^#time=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' "$prefix"/*.reg |
-        awk '/^\[/ { skipped = /^\[System\\\\CurrentControlSet\\\\Control\\\\Class\\\\\{4D36E96[8E]-/ }
+        awk '/^\[/ { skipped = /^\[System\\\\CurrentControlSet\\\\Control\\\\Class\\\\\{4D36E96[8E]-/ ||
+                      /^\[System\\\\CurrentControlSet\\\\Control\\\\DeviceClasses\\\\\{E6F07B5F-EE97-4A90-B076-33F57BF4EAA7\}/ }
             !skipped'
 }
 registry_value() {
