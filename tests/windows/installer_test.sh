@@ -41,12 +41,13 @@ trap end_wine EXIT
 # the display adapters and monitors, which Wine records anew, with the time,
 # whenever it starts on the X screen: their classes, and the monitors'
 # interface, whose device's name Wine writes in another case once a program
-# built on Qt 6.8 has run.
+# built on Qt 6.8 has run. Wine 10 keeps them under ControlSet001, to which
+# its CurrentControlSet links.
 prefix_state() {
     (cd "$prefix/drive_c" && find . | sort)
     sed -e '/^#time=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' "$prefix"/*.reg |
-        awk '/^\[/ { skipped = /^\[System\\\\CurrentControlSet\\\\Control\\\\Class\\\\\{4D36E96[8E]-/ ||
-                      /^\[System\\\\CurrentControlSet\\\\Control\\\\DeviceClasses\\\\\{E6F07B5F-EE97-4A90-B076-33F57BF4EAA7\}/ }
+        awk '/^\[/ { skipped = /^\[System\\\\(CurrentControlSet|ControlSet001)\\\\Control\\\\Class\\\\\{4D36E96[8E]-/ ||
+                      /^\[System\\\\(CurrentControlSet|ControlSet001)\\\\Control\\\\DeviceClasses\\\\\{E6F07B5F-EE97-4A90-B076-33F57BF4EAA7\}/ }
             !skipped'
 }
 registry_value() {
