@@ -10,7 +10,10 @@ package_lists_dir=$(dirname "${BASH_SOURCE[0]}")/packages
 this_release() {
     (
         . "${VORL_OS_RELEASE:-/etc/os-release}" 2>/dev/null || exit 0
-        [ "${ID:-}" = debian ] && echo "${VERSION_CODENAME:-}"
+        # Another system is no failure here: its callers say what they support.
+        if [ "${ID:-}" = debian ]; then
+            echo "${VERSION_CODENAME:-}"
+        fi
     )
 }
 
@@ -33,7 +36,7 @@ require_supported_release() {
     release=$(this_release)
     if [ -z "$release" ] || ! supported_releases | grep -qx "$release"; then
         local pretty
-        pretty=$(. "${VORL_OS_RELEASE:-/etc/os-release}" 2>/dev/null && echo "${PRETTY_NAME:-}")
+        pretty=$(. "${VORL_OS_RELEASE:-/etc/os-release}" 2>/dev/null && echo "${PRETTY_NAME:-}") || pretty=
         echo "Vorl's scripts install packages on $(supported_releases_named) only;" \
             "this machine runs ${pretty:-an unknown system}. Nothing was installed." >&2
         return 2
