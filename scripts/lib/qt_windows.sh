@@ -4,10 +4,25 @@
 #
 # Vorl.exe is built against one Qt whatever the host: Debian 13's, an LTS
 # release, from the source of that release's qt6-base.
+
+. "$root/scripts/lib/apt_sources.sh"
+. "$root/scripts/lib/packages.sh"
+
 qt_windows_version=6.8.2
 qt_windows_source_suite=trixie
 qt_windows_toolchain=$root/cmake/toolchains/x86_64-w64-mingw32.cmake
 qt_windows_cache=${VORL_CACHE_DIR:-$HOME/.cache/vorl}
+
+# What of Qt Core neither Vorl nor Qt's own tools use: left out of both builds.
+qt_core_unused=(
+    -DFEATURE_mimetype=OFF
+    -DFEATURE_filesystemwatcher=OFF
+    -DFEATURE_sharedmemory=OFF
+    -DFEATURE_systemsemaphore=OFF
+    -DFEATURE_timezone=OFF
+    -DFEATURE_jalalicalendar=OFF
+    -DFEATURE_islamiccivilcalendar=OFF
+)
 
 # Building Qt for another system runs Qt's own tools (moc, rcc, uic) of the
 # same version on this one: the host's Qt where it is that version, else a
@@ -33,13 +48,7 @@ qt_host_tools_options=(
     -DFEATURE_qmake=OFF
     -DFEATURE_androiddeployqt=OFF
     -DFEATURE_animation=OFF
-    -DFEATURE_mimetype=OFF
-    -DFEATURE_filesystemwatcher=OFF
-    -DFEATURE_sharedmemory=OFF
-    -DFEATURE_systemsemaphore=OFF
-    -DFEATURE_timezone=OFF
-    -DFEATURE_jalalicalendar=OFF
-    -DFEATURE_islamiccivilcalendar=OFF
+    "${qt_core_unused[@]}"
 )
 if [ "$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/+.*//')" = "$qt_windows_version" ]; then
     qt_host_tools_prefix=/usr
@@ -103,13 +112,7 @@ qt_windows_options=(
     # Qt 6.8.2 cannot be configured without them, as it requires PCRE2 all
     # the same.)
     -DFEATURE_xmlstream=OFF
-    -DFEATURE_mimetype=OFF
-    -DFEATURE_filesystemwatcher=OFF
-    -DFEATURE_sharedmemory=OFF
-    -DFEATURE_systemsemaphore=OFF
-    -DFEATURE_timezone=OFF
-    -DFEATURE_jalalicalendar=OFF
-    -DFEATURE_islamiccivilcalendar=OFF
+    "${qt_core_unused[@]}"
     -DFEATURE_commandlineparser=OFF
     -DFEATURE_proxymodel=OFF
     -DFEATURE_gestures=OFF
@@ -208,6 +211,26 @@ if ! printf '#include <windows.h>\n#include <uiautomation.h>\nISelectionProvider
     qt_windows_options+=("-DCMAKE_CXX_FLAGS=-isystem $qt_windows_uia_headers")
 fi
 
+# Builds Qt from the source of its version into PREFIX, with the CMake
+# options given, in the work folder WORK, from which an interrupted build goes
+# on where it stopped; marks PREFIX complete and removes WORK.
+# Usage: build_qt_into PREFIX WORK OPTION...
+build_qt_into() {
+    local prefix=$1 work=$2
+    shift 2
+    if [ ! -f "$work/build/build.ninja" ]; then
+        rm -rf "$work"
+        mkdir -p "$work"
+        dpkg-source -x "$("$root/scripts/lib/fetch-qt-source")" "$work/source" >&2
+        nice -n 19 cmake -S "$work/source" -B "$work/build" -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >&2
+    fi
+    nice -n 19 cmake --build "$work/build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-2}" >&2
+    rm -rf "$prefix"
+    cmake --install "$work/build" >&2
+    touch "$prefix/.complete"
+    rm -rf "$work"
+}
+
 # Fetches Debian packages of the release Qt for Windows comes from through an
 # apt index of its own in DIR, leaving the machine's apt sources, and so what
 # apt installs, as they are; apt checks what it fetches against the release's
@@ -217,8 +240,7 @@ qt_source_apt_index() {
     local dir=$1 type=$2 mirror
     mkdir -p "$dir/lists/partial" "$dir/cache/archives/partial" "$dir/sources.list.d"
     # The Debian mirror this machine installs from, or Debian's own.
-    mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' 'Label: Debian' 2>/dev/null |
-        head -n 1)
+    mirror=$(debian_mirror "$(this_release)")
     echo "$type [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] ${mirror:-http://deb.debian.org/debian/} $qt_windows_source_suite main" \
         >"$dir/sources.list"
     qt_source_apt=(-o "Dir::Etc::SourceList=$dir/sources.list" -o "Dir::Etc::SourceParts=$dir/sources.list.d"

@@ -105,24 +105,12 @@ struct Control {
 };
 
 const char* typeName(uia::ControlTypeId type) {
-    switch (type) {
-        case uia::kButton:
-            return "button";
-        case uia::kCheckBox:
-            return "check box";
-        case uia::kImage:
-            return "image";
-        case uia::kSpinner:
-            return "spinner";
-        case uia::kText:
-            return "text";
-        case uia::kGroup:
-            return "group";
-        case uia::kWindow:
-            return "window";
-        default:
-            return "other";
+    for (const auto& [known, name] : uia::kControlTypeNames) {
+        if (known == type) {
+            return name;
+        }
     }
+    return "other";
 }
 
 // One control a line, as a failing comparison shows it.

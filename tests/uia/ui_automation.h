@@ -10,6 +10,8 @@
 #include <unknwn.h>
 #include <windows.h>
 
+#include <utility>
+
 namespace uia {
 
 using PropertyId = int;
@@ -36,6 +38,12 @@ inline constexpr ControlTypeId kSpinner = 50016;
 inline constexpr ControlTypeId kText = 50020;
 inline constexpr ControlTypeId kGroup = 50026;
 inline constexpr ControlTypeId kWindow = 50032;
+
+// The control types the tests meet, in the words their reports print.
+inline constexpr std::pair<ControlTypeId, const char*> kControlTypeNames[] = {
+    {kButton, "button"}, {kCheckBox, "check box"}, {kImage, "image"},   {kSpinner, "spinner"},
+    {kText, "text"},     {kGroup, "group"},        {kWindow, "window"},
+};
 
 struct IUIAutomationElement;
 struct IUIAutomationElementArray;
